@@ -86,7 +86,7 @@ struct World {
         if (grno == 0 || row == 0)
             return false;
         plantdata::fillarea(s, row);
-        garden = areasToCover(s, 1, true);
+        garden = areasToCover(s, s.area, 1, true);
         if (garden.areas.size() < 2)
             return false;
         area.areas = {garden.areas.first()};

@@ -69,10 +69,9 @@ bool isHeading(const PickList& area, int row)
     return r.more.size() > 1 && r.more.at(1).toBool();
 }
 
-AreaChoice areasToCover(const Session& s, int areaRow, bool all)
+AreaChoice areasToCover(const Session& s, const PickList& area, int areaRow, bool all)
 {
     AreaChoice out;
-    const PickList& area = s.area;
     auto real = [&](int r) {
         const PickRow& p = area.at(r - 1);
         return !s.isNoRecord(p.key) && !isHeading(area, r);

@@ -30,11 +30,11 @@ struct AreaChoice {
     QVector<AreaRef> areas;
 };
 
-// The areas of `area` (the session's pick list, rows from 1) to list: every
-// area that is not a division heading when `all`; the areas below a chosen
-// heading down to the next; else the chosen area. None when the row is out
-// of the list or only headings qualify.
-AreaChoice areasToCover(const Session& s, int areaRow, bool all);
+// The areas of `area` (a gardener's area list as plantdata's gardenerAreas
+// gives it, rows from 1) to list: every area that is not a division heading
+// when `all`; the areas below a chosen heading down to the next; else the
+// chosen area. None when the row is out of the list or only headings qualify.
+AreaChoice areasToCover(const Session& s, const PickList& area, int areaRow, bool all);
 
 // Whether row n (from 1) of `area` is a division heading.
 bool isHeading(const PickList& area, int row);

@@ -73,7 +73,7 @@ struct GardenPhotos : ::testing::Test {
     }
     AreaPhotoList list(int areaRow, bool all = false, const DateRange& range = {}) const
     {
-        return buildAreaPhotoList(f.s, 20, areasToCover(f.s, areaRow, all), range, thumbs);
+        return buildAreaPhotoList(f.s, 20, areasToCover(f.s, f.s.area, areaRow, all), range, thumbs);
     }
     static QString shape(const AreaPhotoList& l)
     {
@@ -162,8 +162,8 @@ TEST_F(GardenPhotos, AllAreasAndADivisionListSeparatorsOnlyBeforeAreasWithPhotos
     EXPECT_EQ(shape(list(1, false, spring2015)), "1 2");
     EXPECT_EQ(shape(list(1)), "1 2 5");
 
-    EXPECT_EQ(areasToCover(f.s, 4, false).mode, AreasMode::OneDivision);
-    EXPECT_EQ(areasToCover(f.s, 9, false).areas.size(), 0);
+    EXPECT_EQ(areasToCover(f.s, f.s.area, 4, false).mode, AreasMode::OneDivision);
+    EXPECT_EQ(areasToCover(f.s, f.s.area, 9, false).areas.size(), 0);
     EXPECT_EQ(AreaPhotoList{}.at(1).text, "None");
 }
 

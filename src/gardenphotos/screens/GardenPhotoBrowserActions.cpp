@@ -66,7 +66,7 @@ void GardenPhotoBrowserScreen::addPhoto()
     // The adder links photos: a database that cannot be written is told first.
     if (refuseReadOnly(s, prompter()))
         return;
-    if (gardenphotos::isHeading(s.area, areaRow())) {
+    if (gardenphotos::isHeading(areas_, areaRow())) {
         prompter().message(
             QStringLiteral("A Garden Division is selected\n\nYou cannot add photos to a garden "
                            "division\n\nSelect a gardens area and try again"),
@@ -198,16 +198,11 @@ void GardenPhotoBrowserScreen::nudge(int direction)
 
 bool GardenPhotoBrowserScreen::chosenPhoto(qint64& headRecno, QString& oleflag, bool tellMissing)
 {
-    Session& s = session();
     const AreaPhotoRow row = selected();
     if (!row.isPhoto())
         return false;
-    s.flow().picno = row.picno;
-    s.grindx = gardenerRow();
-    s.areaindx = areaRow();
-    s.flow().grno = grnoAt(gardenerRow());
-    s.flow().gnareacd = areaAt(areaRow());
-    const std::optional<photostore::PhotoRecord> photo = photostore::readPhoto(s, row.picno);
+    picno_ = row.picno;
+    const std::optional<photostore::PhotoRecord> photo = photostore::readPhoto(session(), row.picno);
     if (!photo) {
         if (tellMissing)
             prompter().message(QStringLiteral("ERROR:- Record not found in PICHEADS"),
@@ -228,7 +223,12 @@ void GardenPhotoBrowserScreen::editPhoto(bool diskOnly)
         return;
     if (kind != u"L" && (diskOnly || kind != u"M"))
         return;
-    const qint64 grno = s.flow().grno, gnareacd = s.flow().gnareacd, picno = s.flow().picno;
+    const qint64 grno = grnoAt(gardenerRow()), gnareacd = areaAt(areaRow()), picno = picno_;
+    // The editor finds its photo, gardener and area in the flow state: it
+    // takes no keys of its own yet.
+    s.flow().picno = picno;
+    s.flow().grno = grno;
+    s.flow().gnareacd = gnareacd;
     if (leaving(openChild<GardenPhotoEditorContract>(QStringLiteral("XXXX"), {1, 2, 0}).quitting))
         return;
     reselect(grno, gnareacd, picno, !diskOnly);
@@ -240,17 +240,14 @@ void GardenPhotoBrowserScreen::reselect(qint64 grno, qint64 gnareacd, qint64 pic
     // The editor may have added, changed or deleted gardeners and areas.
     plantdata::fillGardenerList(s);
     fillGardeners();
-    const int gr = std::max(rowOf(s.gr, grno), 1);
+    const int gr = std::max(rowOf(gardeners_, grno), 1);
     grindx_->setCurrentIndex(gr - 1);
-    s.grindx = gr;
-    plantdata::fillarea(s, gr);
-    fillAreas();
+    fillAreas(gr);
     areaindx_->setCurrentIndex(0);
-    const int area = rowOf(s.area, gnareacd);
+    const int area = rowOf(areas_, gnareacd);
     if (area == 0)
         return;
     areaindx_->setCurrentIndex(area - 1);
-    s.areaindx = area;
     if (!runArea)
         return;
     areaChanged();
@@ -268,7 +265,7 @@ void GardenPhotoBrowserScreen::viewPhoto()
     QString kind;
     if (!chosenPhoto(recno, kind, true) || kind != u"L")
         return;
-    openModeless<PhotoViewerContract>(QStringLiteral("XXXX"), {session().flow().picno});
+    openModeless<PhotoViewerContract>(QStringLiteral("XXXX"), {picno_});
     leaving(false);
 }
 
@@ -375,7 +372,7 @@ void GardenPhotoBrowserScreen::webOptions()
                            QStringLiteral("Warning"), Icon::Question);
         return;
     }
-    const qint64 picno = session().flow().picno;
+    const qint64 picno = picno_;
     const QString project = projectLine(QStringLiteral("Web Project Header details not found"));
     const bool on = oProjNo_ > 0;
     const int choice = menu_->showMenu(
@@ -408,7 +405,7 @@ void GardenPhotoBrowserScreen::pictureMenu()
     QString kind;
     if (!menuPhoto(recno, kind))
         return;
-    const qint64 picno = session().flow().picno;
+    const qint64 picno = picno_;
     // This menu words the message its own way.
     const QString project = projectLine(QStringLiteral("Web Project Header details no found"));
     const bool on = oProjNo_ > 0;

@@ -46,21 +46,21 @@ void GardenPhotoBrowserScreen::fillpics()
         image1_->showNothing();
         spaceMsg_->show();
     };
-    if (gr < 1 || gr > s.gr.size()) {
+    if (gr < 1 || gr > gardeners_.size()) {
         empty();
         prompter().message(QStringLiteral("Select a Gardener"), QStringLiteral("Warning"), Icon::Question);
         return;
     }
-    if (ar < 1 || ar > s.area.size()) {
+    if (ar < 1 || ar > areas_.size()) {
         empty();
         prompter().message(QStringLiteral("Select a Garden Area"), QStringLiteral("Warning"), Icon::Question);
         return;
     }
-    if (grnoAt(gr) == 0 || holdsOnlyPlaceholder(s, s.area)) {
+    if (grnoAt(gr) == 0 || holdsOnlyPlaceholder(s, areas_)) {
         empty();
         return;
     }
-    const gardenphotos::AreaChoice choice = gardenphotos::areasToCover(s, ar, allGnas_->isChecked());
+    const gardenphotos::AreaChoice choice = gardenphotos::areasToCover(s, areas_, ar, allGnas_->isChecked());
     if (choice.areas.isEmpty()) {
         empty();
         return;
@@ -218,7 +218,7 @@ bool GardenPhotoBrowserScreen::showRow(int row)
 void GardenPhotoBrowserScreen::showLarge(const AreaPhotoRow& r)
 {
     Session& s = session();
-    s.flow().picno = r.picno;
+    picno_ = r.picno;
     const std::optional<photostore::PhotoRecord> record =
         r.picno > 0 ? photostore::readPhoto(s, r.picno) : std::nullopt;
     followFolders();

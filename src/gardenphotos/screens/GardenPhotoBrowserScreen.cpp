@@ -102,14 +102,13 @@ void GardenPhotoBrowserScreen::start(const GardenPhotoBrowserContract::Args& arg
     fillGardeners();
     int row = s.maingrx;
     if (entry_.view.grno > 0)
-        if (const int r = rowOf(s.gr, entry_.view.grno))
+        if (const int r = rowOf(gardeners_, entry_.view.grno))
             row = r;
-    grindx_->setCurrentIndex(std::clamp(row, 1, int(s.gr.size())) - 1);
+    grindx_->setCurrentIndex(std::clamp(row, 1, int(gardeners_.size())) - 1);
     gardenerChanged(grindx_->currentIndex() + 1);
     if (entry_.view.grno > 0 && grnoAt(gardenerRow()) == entry_.view.grno)
-        if (const int a = rowOf(s.area, entry_.view.gnareacd)) {
+        if (const int a = rowOf(areas_, entry_.view.gnareacd)) {
             areaindx_->setCurrentIndex(a - 1);
-            s.areaindx = a;
             areaChanged();
         }
     oProjNo_ = gardenphotos::rememberedProject(s.data());
@@ -381,12 +380,12 @@ void GardenPhotoBrowserScreen::runTimer()
 
 qint64 GardenPhotoBrowserScreen::grnoAt(int row) const
 {
-    return recordAt(session(), session().gr, row).value_or(0);
+    return recordAt(session(), gardeners_, row).value_or(0);
 }
 
 qint64 GardenPhotoBrowserScreen::areaAt(int row) const
 {
-    return recordAt(session(), session().area, row).value_or(0);
+    return recordAt(session(), areas_, row).value_or(0);
 }
 
 int GardenPhotoBrowserScreen::gardenerRow() const

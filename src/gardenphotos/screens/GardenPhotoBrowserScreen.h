@@ -122,7 +122,7 @@ private:
 
     // Gardener and area (GardenPhotoBrowserSelection.cpp).
     void fillGardeners();
-    void fillAreas();
+    int fillAreas(int grRow);
     void gardenerChanged(int row);
     void areaChanged();
     void setdivider();
@@ -189,6 +189,13 @@ private:
     std::unique_ptr<Progress> scanProgress_;
 
     gardenphotos::BrowserEntry entry_;
+    // The rows of Grindx and Areaindx: the session's gardener list as it was
+    // when shown (or the gardens with photos), and the chosen gardener's
+    // areas. The browser's gardener and area are these rows at the pickers'
+    // choice, whatever another screen fills into the session meanwhile.
+    PickList gardeners_;
+    PickList areas_;
+    qint64 picno_ = 0; // the photo chosen last
     QString thumbFolder_;
     gardenphotos::AreaPhotoList list_;
     photostore::Grid grid_;

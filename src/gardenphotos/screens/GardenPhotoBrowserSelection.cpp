@@ -49,10 +49,7 @@ void GardenPhotoBrowserScreen::buildSelection(QWidget* top)
     areaindx_->setMaxVisibleItems(25);
     areaindx_->setMinimumWidth(260);
     areaindx_->installEventFilter(this);
-    connect(areaindx_, &QComboBox::activated, this, [this](int i) {
-        session().areaindx = i + 1;
-        areaChanged();
-    });
+    connect(areaindx_, &QComboBox::activated, this, [this] { areaChanged(); });
     QPushButton* prevArea = pushButton(top, QStringLiteral("PrevArea"), QStringLiteral("<"));
     QPushButton* nextArea = pushButton(top, QStringLiteral("NextArea"), QStringLiteral(">"));
     connect(prevArea, &QPushButton::clicked, this, [this] { stepArea(-1); });
@@ -106,32 +103,34 @@ void GardenPhotoBrowserScreen::buildSelection(QWidget* top)
 
 void GardenPhotoBrowserScreen::fillGardeners()
 {
-    const Session& s = session();
+    gardeners_ = session().gr;
     const QSignalBlocker block(grindx_);
     grindx_->clear();
-    for (const PickRow& r : s.gr)
+    for (const PickRow& r : std::as_const(gardeners_))
         grindx_->addItem(r.text);
 }
 
-void GardenPhotoBrowserScreen::fillAreas()
+int GardenPhotoBrowserScreen::fillAreas(int grRow)
 {
-    const Session& s = session();
+    int first = 1;
+    areas_ = plantdata::gardenerAreas(session(), keyAt(gardeners_, grRow).value_or(0), QStringLiteral("None"),
+                                      &first);
     const QSignalBlocker block(areaindx_);
     areaindx_->clear();
-    for (const PickRow& r : s.area)
+    for (const PickRow& r : std::as_const(areas_))
         areaindx_->addItem(r.text);
+    return first;
 }
 
 void GardenPhotoBrowserScreen::gardenerChanged(int row)
 {
-    Session& s = session();
-    s.grindx = row;
+    const Session& s = session();
     if (row < 1) {
         initpics();
         firstPic();
         return;
     }
-    if (!recordAt(s, s.gr, row))
+    if (!recordAt(s, gardeners_, row))
         return;
     const std::optional<QDate> spring = gardenphotos::springDateOf(s.data(), grnoAt(row));
     if (!spring) {
@@ -140,10 +139,8 @@ void GardenPhotoBrowserScreen::gardenerChanged(int row)
         return;
     }
     setSpringField(*spring);
-    const int filledFirst = plantdata::fillarea(s, row);
-    fillAreas();
-    const int first = std::clamp(filledFirst, 1, int(s.area.size()));
-    s.areaindx = first;
+    const int filledFirst = fillAreas(row);
+    const int first = std::clamp(filledFirst, 1, int(areas_.size()));
     areaindx_->setCurrentIndex(first - 1);
     // The view goes back to All Photos, and the area's photos are listed once.
     setView(gardenphotos::SeasonView::AllPhotos);
@@ -169,21 +166,20 @@ void GardenPhotoBrowserScreen::setdivider()
         return;
     }
     const int row = areaRow();
-    if (grnoAt(gardenerRow()) == 0 || !recordAt(s, s.area, row)) {
+    if (grnoAt(gardenerRow()) == 0 || !recordAt(s, areas_, row)) {
         selarname_->clear();
         return;
     }
-    const PickRow& r = *pickRowAt(s.area, row);
+    const PickRow& r = *pickRowAt(areas_, row);
     const QString heading = r.more.size() > 2 ? r.more.at(2).toString() : QString();
     selarname_->setText(heading == s.initchar ? QString() : heading.trimmed());
 }
 
 void GardenPhotoBrowserScreen::stepGardener(int by)
 {
-    const Session& s = session();
     const int row = gardenerRow();
     if (by > 0) {
-        if (row >= s.gr.size()) {
+        if (row >= gardeners_.size()) {
             prompter().notice(QStringLiteral("Last Garden is displayed"), QStringLiteral("Information"),
                               Icon::Question, 500);
             return;
@@ -207,7 +203,6 @@ void GardenPhotoBrowserScreen::stepGardener(int by)
 
 void GardenPhotoBrowserScreen::stepArea(int by)
 {
-    Session& s = session();
     if (grnoAt(gardenerRow()) == 0)
         return;
     int row = areaRow();
@@ -215,14 +210,13 @@ void GardenPhotoBrowserScreen::stepArea(int by)
         areaindx_->setCurrentIndex(0);
         row = 1;
         if (by < 0) {
-            s.areaindx = 1;
             areaChanged();
             prompter().notice(QStringLiteral("First Area in Garden is displayed"),
                               QStringLiteral("Information"), Icon::Question, 500);
             return;
         }
     }
-    if (by > 0 && row >= s.area.size()) {
+    if (by > 0 && row >= areas_.size()) {
         prompter().notice(QStringLiteral("Last Area in Garden is displayed"), QStringLiteral("Information"),
                           Icon::Question, 500);
         return;
@@ -232,10 +226,9 @@ void GardenPhotoBrowserScreen::stepArea(int by)
                           Icon::Question, 500);
         return;
     }
-    for (int r = row + by; r >= 1 && r <= s.area.size(); r += by)
-        if (!gardenphotos::isHeading(s.area, r)) {
+    for (int r = row + by; r >= 1 && r <= areas_.size(); r += by)
+        if (!gardenphotos::isHeading(areas_, r)) {
             areaindx_->setCurrentIndex(r - 1);
-            s.areaindx = r;
             areaChanged();
             return;
         }
@@ -243,7 +236,6 @@ void GardenPhotoBrowserScreen::stepArea(int by)
 
 void GardenPhotoBrowserScreen::typed(const QString& text)
 {
-    const Session& s = session();
     noMatches_->hide();
     found_->hide();
     const QString search = text.trimmed();
@@ -251,7 +243,7 @@ void GardenPhotoBrowserScreen::typed(const QString& text)
         arx_->hide();
         return;
     }
-    const QVector<photostore::Match> matches = photostore::areaMatches(s.area, search);
+    const QVector<photostore::Match> matches = photostore::areaMatches(areas_, search);
     if (matches.isEmpty()) {
         arx_->hide();
         noMatches_->show();
@@ -260,7 +252,6 @@ void GardenPhotoBrowserScreen::typed(const QString& text)
     if (matches.size() == 1) {
         found_->show();
         areaindx_->setCurrentIndex(int(matches.first().key) - 1);
-        session().areaindx = int(matches.first().key);
         areaChanged();
         found_->show();
         typeText_->setText(QStringLiteral("Type"));
@@ -286,7 +277,6 @@ void GardenPhotoBrowserScreen::chooseMatch(int row)
         return;
     const int areaRow = item->data(Qt::UserRole).toInt();
     areaindx_->setCurrentIndex(areaRow - 1);
-    session().areaindx = areaRow;
     areaChanged();
     typeText_->setText(QStringLiteral("Type"));
     arx_->hide();
@@ -320,14 +310,13 @@ void GardenPhotoBrowserScreen::photosOnly(bool on)
     const auto kept = plantdata::readSetting(s.data(), gardenphotos::kOwnViewKey);
     int row = 1;
     if (kept && kept->n1 > 0 && kept->n2 > 0)
-        if (const int r = rowOf(s.gr, kept->n1))
+        if (const int r = rowOf(gardeners_, kept->n1))
             row = r;
     grindx_->setCurrentIndex(row - 1);
     gardenerChanged(row);
     if (kept && grnoAt(gardenerRow()) == kept->n1)
-        if (const int a = rowOf(s.area, kept->n2)) {
+        if (const int a = rowOf(areas_, kept->n2)) {
             areaindx_->setCurrentIndex(a - 1);
-            s.areaindx = a;
             areaChanged();
         }
 }
@@ -341,19 +330,16 @@ void GardenPhotoBrowserScreen::editGardens()
         return;
     plantdata::fillGardenerList(s);
     fillGardeners();
-    int row = grno > 0 ? rowOf(s.gr, grno) : 0;
+    int row = grno > 0 ? rowOf(gardeners_, grno) : 0;
     if (row == 0)
         row = s.maingrx;
-    row = std::clamp(row, 1, int(s.gr.size()));
-    s.grindx = row;
+    row = std::clamp(row, 1, int(gardeners_.size()));
     grindx_->setCurrentIndex(row - 1);
-    plantdata::fillarea(s, row);
-    fillAreas();
-    int area = gnareacd > 0 ? rowOf(s.area, gnareacd) : 0;
+    fillAreas(row);
+    int area = gnareacd > 0 ? rowOf(areas_, gnareacd) : 0;
     if (area == 0)
         area = 1;
     areaindx_->setCurrentIndex(area - 1);
-    s.areaindx = area;
     areaChanged();
 }
 

@@ -627,6 +627,64 @@ TEST_F(Browser, BackFromThePhotoAdderTheTimerShowsTheLastPhotoLinked)
     }
 }
 
+// The browser's gardener and area are its own: a gardener added while the
+// adder was open (the gardens screen refills the session's list, Abe now
+// first) leaves the next adder on Ann's Rose Arch; and what the browser
+// chooses is never left in the session's rows, area list or flow state.
+TEST_F(Browser, ItsGardenerAndAreaStayItsOwnAndAreNeverLeftInTheSession)
+{
+    photosIn(1, 2);
+    photo(5, 21, 1, 1);
+    const int grindx = f.s.grindx, areaindx = f.s.areaindx;
+    const QStringList areas = [&] {
+        QStringList out;
+        for (const PickRow& r : std::as_const(f.s.area))
+            out << r.text;
+        return out;
+    }();
+    QVector<QVariantMap> calls;
+    opener.standIn(QStringLiteral("ZK605S02"), [&](const QVariantMap& args, Screen&) {
+        calls << args;
+        if (calls.size() == 1) {
+            f.add("gardener", {{"grno", 19}, {"firstname", "Abe"}, {"profilecd", "G"}});
+            plantdata::fillGardenerList(f.s);
+        }
+        ChildResult r;
+        r.values = {{"grno", args.value("grno")}, {"gnareacd", args.value("gnareacd")}};
+        return r;
+    });
+    browse("ZK604", 20, 1, [&](Screen& s) {
+        chooseCombo(s, "Areaindx", 1);
+        for (int i = 0; i < 2; ++i) {
+            menu.choose("Find a photo");
+            click(&s, "cmdADD");
+            clock.advance(150);
+            processEvents();
+        }
+        EXPECT_TRUE(find<QComboBox>(s, "Grindx")->currentText().startsWith("Ann"));
+        EXPECT_EQ(find<QComboBox>(s, "Areaindx")->currentText(), "Rose Arch");
+        EXPECT_EQ(lines(s), QStringList{"None"});
+        chooseCombo(s, "Grindx", 1); // Bob
+        EXPECT_EQ(find<QComboBox>(s, "Areaindx")->currentText(), "Yard");
+        EXPECT_EQ(lines(s).size(), 1);
+        click(&s, "cmdClose");
+    });
+    ASSERT_EQ(calls.size(), 2);
+    for (const QVariantMap& args : std::as_const(calls)) {
+        EXPECT_EQ(args.value("grno").toLongLong(), 20);
+        EXPECT_EQ(args.value("gnareacd").toLongLong(), 2);
+    }
+    EXPECT_EQ(f.s.grindx, grindx);
+    EXPECT_EQ(f.s.areaindx, areaindx);
+    QStringList after;
+    for (const PickRow& r : std::as_const(f.s.area))
+        after << r.text;
+    EXPECT_EQ(after, areas);
+    EXPECT_EQ(f.s.flow().picno, 0);
+    EXPECT_EQ(f.s.flow().grno, 0);
+    EXPECT_EQ(f.s.flow().gnareacd, 0);
+}
+
 TEST_F(Browser, WebOptionsChooseAProjectAndPlaceThePhotoOnItsPages)
 {
     photosIn(1, 2);
