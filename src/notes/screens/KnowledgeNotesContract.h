@@ -6,7 +6,8 @@ namespace mb {
 
 // ZK604S23, the knowledge notes of a plant, its genus, division and
 // species, with articles and sources; opened on the plant with the six
-// name-display switches. Nothing is read back.
+// name-display switches. The plants it steps to are its own: nothing is
+// read back, and the program's plant in hand stays as it was.
 struct KnowledgeNotesContract {
     static constexpr const char* name = "ZK604S23";
     struct Args {
