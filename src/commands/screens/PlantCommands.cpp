@@ -299,13 +299,15 @@ void muwhosells(MainWindow& window)
 void mubrother(MainWindow& window)
 {
     if (setpointer(window))
-        window.openChild<BrotherLabelContract>(kXXXX);
+        window.openChild<BrotherLabelContract>(
+            kXXXX, {window.session().plant(QStringLiteral("plantno")).toLongLong()});
 }
 
 void mudymo(MainWindow& window)
 {
     if (setpointer(window))
-        window.openChild<DymoLabelContract>(kXXXX);
+        window.openChild<DymoLabelContract>(kXXXX,
+                                            {window.session().plant(QStringLiteral("plantno")).toLongLong()});
 }
 
 void muprintlabels(MainWindow& window)

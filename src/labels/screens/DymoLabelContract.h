@@ -4,11 +4,15 @@
 
 namespace mb {
 
-// ZK100S79: a label on a Dymo label printer for the plant in hand. Nothing is read back.
+// ZK100S79: a label on a Dymo label printer for plant `plantno`. Nothing is read back.
 struct DymoLabelContract {
     static constexpr const char* name = "ZK100S79";
     static constexpr const char* program = "ZK604"; // the only program that carries it
-    using Args = NoArgs;
+    struct Args {
+        MB_FIELD(qint64, plantno, 0); // the plant the label is for
+
+        MB_FIELDS(Args);
+    };
     using Result = NoResult;
 };
 

@@ -54,19 +54,18 @@ protected:
 
 } // namespace
 
-LabelPrintScreen::LabelPrintScreen(ScreenContext& context, Printer printer, LinkOpener* links,
+LabelPrintScreen::LabelPrintScreen(ScreenContext& context, Printer printer, qint64 plantno, LinkOpener* links,
                                    QWidget* parent)
     : Screen(context,
              QString::fromLatin1(printer == Printer::Tape ? BrotherLabelContract::name
                                                           : DymoLabelContract::name),
              parent),
-      printer_(printer), links_(links)
+      printer_(printer), links_(links), plantno_(plantno)
 {
     setModal(true);
     setWindowTitle(printer == Printer::Tape
                        ? QStringLiteral("ZK100S67 - Print Labels on a Brother PT2730 printer")
                        : QStringLiteral("ZK100S79 - Print Labels on a Dymo printer"));
-    plantno_ = session().plant(QStringLiteral("plantno")).toLongLong();
     build();
     fullName_->setText(labelPlantName(session(), plantno_, true));
     if (printer_ == Printer::Tape) {
@@ -81,9 +80,12 @@ LabelPrintScreen::LabelPrintScreen(ScreenContext& context, Printer printer, Link
 
 ScreenFactory LabelPrintScreen::factory(Printer printer, LinkOpener* links)
 {
-    return [printer, links](ScreenContext& context, const QVariantMap&,
+    return [printer, links](ScreenContext& context, const QVariantMap& args,
                             QWidget* parent) -> std::unique_ptr<Screen> {
-        return std::make_unique<LabelPrintScreen>(context, printer, links, parent);
+        // Both printers' contracts name the plant alike.
+        const qint64 plantno = printer == Printer::Tape ? BrotherLabelContract::Args::fromMap(args).plantno
+                                                        : DymoLabelContract::Args::fromMap(args).plantno;
+        return std::make_unique<LabelPrintScreen>(context, printer, plantno, links, parent);
     };
 }
 
@@ -322,12 +324,18 @@ void LabelPrintScreen::plantData()
         warn(prompter(), QStringLiteral("ERROR: Not found in PLANTS"));
         return;
     }
-    const NotesEditorContract::Result r = openChild<NotesEditorContract>(
-        kXXXX, NotesEditorContract::Args::withPlantInHand(
-                   session(), {QStringLiteral("Cultivar"),
-                               {},
-                               QStringLiteral("Specific Notes for this Plant/Cultivar"),
-                               plant->text("pknowledg")}));
+    // The hybrid marks go over as the session holds them; the names are this plant's.
+    NotesEditorContract::Args args = NotesEditorContract::Args::withPlantInHand(
+        session(), {QStringLiteral("Cultivar"),
+                    {},
+                    QStringLiteral("Specific Notes for this Plant/Cultivar"),
+                    plant->text("pknowledg")});
+    args.plantno = plantno_;
+    args.genus = plant->text("genus");
+    args.species = plant->text("species");
+    args.comname = plant->text("comname");
+    args.colour = plant->text("colour");
+    const NotesEditorContract::Result r = openChild<NotesEditorContract>(kXXXX, args);
     if (r.acceptchg)
         savePlantNotes(session(), prompter(), plantno_, r.info);
 }

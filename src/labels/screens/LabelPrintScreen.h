@@ -23,14 +23,15 @@ namespace mb::labels {
 
 // The label of one plant composed and printed: on tape of a chosen size and
 // design, 1 to 99 copies, each text kept per design (the tape printer); or
-// one small label whose text is kept under no tape (the label printer).
+// one small label whose text is kept under no tape (the label printer). The
+// plant is the one its caller names (BrotherLabelContract, DymoLabelContract).
 class LabelPrintScreen : public Screen {
     Q_OBJECT
 public:
     enum class Printer { Tape, Small };
 
     // The label text's web and mail addresses go to `links`, to the desktop when none.
-    LabelPrintScreen(ScreenContext& context, Printer printer, LinkOpener* links = nullptr,
+    LabelPrintScreen(ScreenContext& context, Printer printer, qint64 plantno, LinkOpener* links = nullptr,
                      QWidget* parent = nullptr);
     static ScreenFactory factory(Printer printer, LinkOpener* links = nullptr);
 

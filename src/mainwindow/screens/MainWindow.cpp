@@ -970,11 +970,13 @@ void MainWindow::printMenu()
         break;
     case 5:
         if (!runCommand(QStringLiteral("mubrother")))
-            openChild<BrotherLabelContract>(QStringLiteral("XXXX"));
+            openChild<BrotherLabelContract>(QStringLiteral("XXXX"),
+                                            {session().plant(QStringLiteral("plantno")).toLongLong()});
         break;
     case 7:
         if (!runCommand(QStringLiteral("mudymo")))
-            openChild<DymoLabelContract>(QStringLiteral("XXXX"));
+            openChild<DymoLabelContract>(QStringLiteral("XXXX"),
+                                         {session().plant(QStringLiteral("plantno")).toLongLong()});
         break;
     case 9:
         if (!runCommand(QStringLiteral("mutasksevents")))

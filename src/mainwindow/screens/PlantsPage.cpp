@@ -393,7 +393,7 @@ void PlantsPage::rightClickLine()
         host_.copyPlant();
         break;
     case 11:
-        runCommand<BrotherLabelContract>(QStringLiteral("mubrother"));
+        runCommand<BrotherLabelContract>(QStringLiteral("mubrother"), {line->plantno});
         break;
     case 12:
         // The command itself refuses a list without plant lines; without

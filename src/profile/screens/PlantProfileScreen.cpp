@@ -773,7 +773,7 @@ void PlantProfileScreen::tapeLabel()
     if (!mayPrintUnsaved())
         return;
     if (plantdata::makePlantCurrent(session(), oplantno_))
-        openChild<BrotherLabelContract>(kXXXX);
+        openChild<BrotherLabelContract>(kXXXX, {oplantno_});
 }
 
 // ------------------------------------------------------------------ closing

@@ -60,7 +60,7 @@ QWidget* PlantProfileScreen::buildLabelPage()
             return;
         // Nothing is read back and the quit chain is not followed from here.
         if (plantdata::makePlantCurrent(session(), oplantno_))
-            openPlain<BrotherLabelContract>();
+            openPlain<BrotherLabelContract>({oplantno_});
     });
     tape->addWidget(tapePrint);
     tape->addWidget(new QLabel(QStringLiteral("Brother PT2730"), page));

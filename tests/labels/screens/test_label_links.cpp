@@ -50,7 +50,7 @@ TEST_F(LabelLinks, TheTypedAddressIsFollowedAndTheTextStaysAsTyped)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.screen);
         links.opened.clear();
-        open(QString::fromLatin1(c.screen), {}, [&](Screen& s) {
+        open(QString::fromLatin1(c.screen), {{"plantno", 7}}, [&](Screen& s) {
             auto* box = widget<QPlainTextEdit>(&s, QString::fromLatin1(c.box));
             ASSERT_NE(qobject_cast<LinkTextBox*>(box), nullptr);
             box->clear();

@@ -12,7 +12,7 @@ namespace {
 struct TapeLabels : LabelsScreenTest {
     ChildResult tape(std::function<void(Screen&)> act)
     {
-        return open(QStringLiteral("ZK100S67"), {}, std::move(act));
+        return open(QStringLiteral("ZK100S67"), {{"plantno", 7}}, std::move(act));
     }
     static labels::LabelPrintScreen& screen(Screen& s) { return static_cast<labels::LabelPrintScreen&>(s); }
     static void pick(Screen& s, const QString& list, Qt::Key key) { pressKey(&s, list, key); }
@@ -231,7 +231,7 @@ TEST_F(TapeLabels, TheSmallLabelStartsEmptySavesUnderNoTapeAndPrintsOne)
     saved("9-50-A", "A tape text");
     const QString pdf = tmp.file("dymo.pdf");
     whenOpen("ZK648S07", [](Screen& p) { click(&p, "cmdUse"); });
-    open(QStringLiteral("ZK100S79"), {}, [&](Screen& s) {
+    open(QStringLiteral("ZK100S79"), {{"plantno", 7}}, [&](Screen& s) {
         EXPECT_EQ(s.windowTitle(), "ZK100S79 - Print Labels on a Dymo printer");
         EXPECT_EQ(boxText(s, "Labeldata"), "");
         EXPECT_EQ(s.findChild<QWidget*>("tapehts"), nullptr);
@@ -252,6 +252,60 @@ TEST_F(TapeLabels, TheSmallLabelStartsEmptySavesUnderNoTapeAndPrintsOne)
         EXPECT_EQ(PdfReader(pdf).pages(), 1);
         click(&s, "cmdDone");
     });
+}
+
+TEST_F(TapeLabels, BothLabelsAreForThePlantTheirCallerNamesNotThePlantInHand)
+{
+    plant(8, {{"genus", "Acer"}, {"species", "palmatum"}, {"comname", "Maple"}, {"colour", "Red"}});
+    plantdata::makePlantCurrent(session, 8);
+    saved("9-50-A", "Rosa canina\rPink");
+    saved("9-50-A", "An Acer label", 9, 16, 8);
+    const struct {
+        const char* screen;
+        const char* opensWith; // the label text shown as it opens
+        const char* savedAs;   // the row the save leaves for plant 7
+        const char* notice;    // what the save tells; nullptr: nothing
+    } cases[] = {
+        {"ZK100S67", "Rosa canina\nPink", "Rosa canina\rPink!", nullptr},
+        {"ZK100S79", "", "!", "Label data has been saved"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen);
+        opener.standIn("ZK100S09", [&](const QVariantMap& args, Screen&) {
+            EXPECT_EQ(args.value("plantno").toLongLong(), 7);
+            EXPECT_EQ(args.value("genus").toString(), "Rosa");
+            EXPECT_EQ(args.value("species").toString(), "canina");
+            EXPECT_EQ(args.value("comname").toString(), "Dog Rose");
+            EXPECT_EQ(args.value("colour").toString(), "Pink");
+            return ChildResult{1, {{"acceptchg", true}, {"info", QString("Notes of ") + c.screen}}, false};
+        });
+        opener.standIn("ZK100S33", [&](const QVariantMap& args, Screen&) {
+            EXPECT_EQ(args.value("plantno").toLongLong(), 7);
+            return ChildResult{0, {}, false};
+        });
+        open(QString::fromLatin1(c.screen), {{"plantno", 7}}, [&](Screen& s) {
+            EXPECT_TRUE(widget<QLineEdit>(&s, "FullName")->text().startsWith("Rosa canina"));
+            EXPECT_EQ(boxText(s, "Labeldata"), c.opensWith);
+            click(&s, "cmdPlantData");
+            EXPECT_EQ(get("SELECT pknowledg FROM plants WHERE plantno = 7").toString(),
+                      QString("Notes of ") + c.screen);
+            click(&s, "cmdGoogle");
+            widget<QPlainTextEdit>(&s, "Labeldata")->moveCursor(QTextCursor::End);
+            typeText(&s, "Labeldata", "!");
+            if (c.notice)
+                prompter.expectNotice(c.notice);
+            click(&s, "cmdSave");
+            EXPECT_FALSE(screen(s).hasUnsavedChanges());
+            click(&s, "cmdDone");
+        });
+        EXPECT_EQ(
+            get("SELECT labeldata FROM labldata WHERE plantno = 7 ORDER BY recno DESC LIMIT 1").toString(),
+            c.savedAs);
+    }
+    EXPECT_EQ(get("SELECT pknowledg FROM plants WHERE plantno = 8").toString(), "");
+    EXPECT_EQ(rows("AND plantno = 8"), 1);
+    EXPECT_EQ(get("SELECT labeldata FROM labldata WHERE plantno = 8").toString(), "An Acer label");
+    EXPECT_EQ(session.plant("plantno").toLongLong(), 8) << "the plant in hand stays";
 }
 
 } // namespace
