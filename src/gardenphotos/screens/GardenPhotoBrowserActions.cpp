@@ -338,7 +338,10 @@ void GardenPhotoBrowserScreen::viewProject()
                            Icon::Question);
         return;
     }
-    leaving(openChild<BuilderContract>(QStringLiteral("XXXX"), {oProjNo_}).quitting);
+    // Its composer starts a photo's garden-area link on the browser's gardener and area.
+    leaving(openChild<BuilderContract>(QStringLiteral("XXXX"),
+                                       {oProjNo_, grnoAt(gardenerRow()), areaAt(areaRow())})
+                .quitting);
 }
 
 QString GardenPhotoBrowserScreen::projectLine(const QString& gone)

@@ -36,10 +36,10 @@ enum CloseHow { Click, Wheel, RightClick };
 
 } // namespace
 
-BuilderScreen::BuilderScreen(ScreenContext& context, BuilderServices services, const ProjectArgs& args,
-                             QWidget* parent)
+BuilderScreen::BuilderScreen(ScreenContext& context, BuilderServices services,
+                             const BuilderContract::Args& args, QWidget* parent)
     : Screen(context, kName, parent), services_(std::move(services)),
-      guide_(plantdata::startDrives(services_.drives), services_.links)
+      guide_(plantdata::startDrives(services_.drives), services_.links), place_{args.grno, args.gnareacd}
 {
     if (!services_.drives)
         services_.drives = std::make_shared<const volumes::DriveTable>();
@@ -47,6 +47,12 @@ BuilderScreen::BuilderScreen(ScreenContext& context, BuilderServices services, c
     build();
     open(args.projno);
     finishInit();
+}
+
+void BuilderScreen::openComposer()
+{
+    if (gate())
+        openChild<PageComposerContract>(QStringLiteral("XXXX"), {projno_, place_.grno, place_.gnareacd});
 }
 
 BuilderScreen::~BuilderScreen()
@@ -59,7 +65,8 @@ ScreenFactory BuilderScreen::factory(BuilderServices services)
 {
     return [services](ScreenContext& context, const QVariantMap& args,
                       QWidget* parent) -> std::unique_ptr<Screen> {
-        return std::make_unique<BuilderScreen>(context, services, ProjectArgs::fromMap(args), parent);
+        return std::make_unique<BuilderScreen>(context, services, BuilderContract::Args::fromMap(args),
+                                               parent);
     };
 }
 
@@ -126,7 +133,7 @@ void BuilderScreen::build()
         steps->addWidget(b, row++, 1);
         stepButtons << b;
     }
-    connect(stepButtons[0], &QPushButton::clicked, this, [this] { openStep<PageComposerContract>(); });
+    connect(stepButtons[0], &QPushButton::clicked, this, [this] { openComposer(); });
     connect(stepButtons[1], &QPushButton::clicked, this, [this] {
         if (gate())
             prompter().message(QStringLiteral("This feature coming in an update soon"), kInformation,

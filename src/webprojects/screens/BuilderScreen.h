@@ -43,7 +43,7 @@ class BuilderScreen : public Screen {
 public:
     static inline const QString kName = QString::fromLatin1(BuilderContract::name);
 
-    BuilderScreen(ScreenContext& context, BuilderServices services, const ProjectArgs& args,
+    BuilderScreen(ScreenContext& context, BuilderServices services, const BuilderContract::Args& args,
                   QWidget* parent = nullptr);
     ~BuilderScreen() override;
     static ScreenFactory factory(BuilderServices services);
@@ -62,13 +62,15 @@ private:
     bool pending() const;
     void savePrefix();
     void saveTitle();
-    // Steps 3, 5 and 6: the gate, then the step's screen on the project.
+    // Steps 5 and 6: the gate, then the step's screen on the project.
     template <ScreenContract C>
     void openStep()
     {
         if (gate())
             openChild<C>(QStringLiteral("XXXX"), {projno_});
     }
+    // Step 3 also on the gardener and area the builder was given.
+    void openComposer();
     void generate();
     void generated(const webprojects::SiteReport& report);
     void view();
@@ -88,6 +90,9 @@ private:
     plantdata::DrivesAndGuide guide_;
     qint64 recno_ = 0;
     qint64 projno_ = 0;
+    struct {
+        qint64 grno = 0, gnareacd = 0;
+    } place_; // where the composer starts a photo's garden-area link; 0 0 the program's
     QString webDir_;
     std::optional<photostore::FolderRow> workRow_;
     HelpPane* help_ = nullptr;

@@ -169,9 +169,11 @@ void PageComposerScreen::link()
         const Session& s = session();
         PhotoLinkArgs args;
         args.date = pic->picdate;
-        // It starts on the program's gardener and area.
-        args.grno = recordAt(s, s.gr, s.grindx).value_or(0);
-        args.gnareacd = recordAt(s, s.area, s.areaindx).value_or(0);
+        // It starts on the gardener and area the composer was opened on, else
+        // on the program's.
+        const bool given = place_.grno > 0;
+        args.grno = given ? place_.grno : recordAt(s, s.gr, s.grindx).value_or(0);
+        args.gnareacd = given ? place_.gnareacd : recordAt(s, s.area, s.areaindx).value_or(0);
         args.file = {path, photo.picpathcd, photo.fileName.toUpper(), photo.picftype};
         const AreaLinkContract::Result r = openChild<AreaLinkContract>(QStringLiteral("GETAPLANT"), args);
         if (r.quitting)

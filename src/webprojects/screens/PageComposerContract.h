@@ -1,15 +1,22 @@
 #pragma once
 
 #include "frame/screens/ScreenContract.h"
-#include "webprojects/screens/ProjectArgs.h"
 
 namespace mb {
 
 // ZK642S03, composing a web project's pages: opened by the builder on its
-// project; it writes the pages and placements and hands nothing back.
+// project and on the gardener and area a photo's garden-area link starts on
+// (0 0: the program's); it writes the pages and placements and hands
+// nothing back.
 struct PageComposerContract {
     static constexpr const char* name = "ZK642S03";
-    using Args = ProjectArgs;
+    struct Args {
+        MB_FIELD(qint64, projno, 0);
+        MB_FIELD(qint64, grno, 0);
+        MB_FIELD(qint64, gnareacd, 0);
+
+        MB_FIELDS(Args);
+    };
     using Result = NoResult;
 };
 

@@ -56,9 +56,9 @@ QString folderText(const QString& folder, bool server)
 } // namespace
 
 PageComposerScreen::PageComposerScreen(ScreenContext& context, PageComposerServices services,
-                                       const ProjectArgs& args, QWidget* parent)
+                                       const PageComposerContract::Args& args, QWidget* parent)
     : Screen(context, kName, parent), services_(std::move(services)),
-      guide_(plantdata::startDrives(services_.drives), services_.links)
+      guide_(plantdata::startDrives(services_.drives), services_.links), place_{args.grno, args.gnareacd}
 {
     if (!services_.drives)
         services_.drives = std::make_shared<volumes::DriveTable>();
@@ -93,7 +93,8 @@ ScreenFactory PageComposerScreen::factory(PageComposerServices services)
 {
     return [services](ScreenContext& context, const QVariantMap& args,
                       QWidget* parent) -> std::unique_ptr<Screen> {
-        return std::make_unique<PageComposerScreen>(context, services, ProjectArgs::fromMap(args), parent);
+        return std::make_unique<PageComposerScreen>(context, services,
+                                                    PageComposerContract::Args::fromMap(args), parent);
     };
 }
 

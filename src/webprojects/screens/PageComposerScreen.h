@@ -51,8 +51,8 @@ class PageComposerScreen : public Screen, private photostore::Thumbs42Host {
 public:
     static inline const QString kName = QString::fromLatin1(PageComposerContract::name);
 
-    PageComposerScreen(ScreenContext& context, PageComposerServices services, const ProjectArgs& args,
-                       QWidget* parent = nullptr);
+    PageComposerScreen(ScreenContext& context, PageComposerServices services,
+                       const PageComposerContract::Args& args, QWidget* parent = nullptr);
     ~PageComposerScreen() override;
     static ScreenFactory factory(PageComposerServices services);
 
@@ -126,6 +126,9 @@ private:
 
     PageComposerServices services_;
     plantdata::DrivesAndGuide guide_;
+    struct {
+        qint64 grno = 0, gnareacd = 0;
+    } place_; // where a photo's garden-area link starts; 0 0 the program's
     ScreenHelp screenHelp_;
     std::unique_ptr<ShortcutMenu> ownMenu_;
     std::unique_ptr<webprojects::PageComposer> composer_;

@@ -704,6 +704,11 @@ TEST_F(Browser, WebOptionsChooseAProjectAndPlaceThePhotoOnItsPages)
         r.values = {{"wsPageNo", 1}, {"seq", 1}, {"before", true}};
         return r;
     });
+    QVector<QVariantMap> built;
+    opener.standIn(QStringLiteral("ZK642S02"), [&built](const QVariantMap& args, Screen&) {
+        built << args;
+        return ChildResult{};
+    });
     browse("ZK604", 20, 1, [&](Screen& s) {
         menu.choose("Select (or create) a Web Project");
         click(&s, "cmdWeb");
@@ -715,8 +720,17 @@ TEST_F(Browser, WebOptionsChooseAProjectAndPlaceThePhotoOnItsPages)
         clickRow(find<QListWidget>(s, "PICSindx"), 1);
         menu.choose("Add to end of Page 1 of WebProject");
         QTest::mouseClick(find(s, "Image1"), Qt::RightButton);
+        // The project's builder, on the browser's gardener and area for its composer.
+        photo(3, 20, 2, 1);
+        chooseCombo(s, "Areaindx", 1);
+        menu.choose("View Web Project");
+        click(&s, "cmdWeb");
         click(&s, "cmdClose");
     });
+    ASSERT_EQ(built.size(), 1);
+    EXPECT_EQ(built[0].value("projno").toLongLong(), 2);
+    EXPECT_EQ(built[0].value("grno").toLongLong(), 20);
+    EXPECT_EQ(built[0].value("gnareacd").toLongLong(), 2);
     EXPECT_EQ(
         db().scalar("SELECT group_concat(wspicno || ':' || seq || ':' || grno || ':' || gnareacd, ' ') FROM "
                     "(SELECT * FROM wpdets WHERE deleted = 0 ORDER BY seq)")

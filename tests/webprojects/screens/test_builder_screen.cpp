@@ -3,6 +3,7 @@
 #include "frame/HelpTexts.h"
 #include "platform/report/PdfReader.h"
 #include "webprojects/WebHeader.h"
+#include "webprojects/screens/PageComposerContract.h"
 
 #include <QFileInfo>
 #include <QImage>
@@ -82,6 +83,32 @@ TEST_F(WebScreenTest, StepOneMakesTheProjectFromACleanedPrefix)
         click(&s, "cmdClose");
     });
     EXPECT_EQ(get("SELECT websitecd FROM wpheds").toString(), "my_roses2024");
+}
+
+// Step 3 opens the composer on the project and on the gardener and area the
+// builder was given (the garden photo browser's), none when it was given none.
+TEST_F(WebScreenTest, TheComposerStepOpensOnTheProjectAndTheGardenGiven)
+{
+    const qint64 projno = webprojects::createProject(db(), "Roses", std::nullopt).projno;
+    QVector<QVariantMap> composed;
+    opener.standIn("ZK642S03", [&composed](const QVariantMap& args, Screen&) {
+        composed << args;
+        return ChildResult{};
+    });
+    const struct Case {
+        qint64 grno, gnareacd;
+    } cases[] = {{20, 4}, {0, 0}};
+    for (const Case& c : cases) {
+        run<BuilderContract>({projno, c.grno, c.gnareacd}, [this](Screen& s) {
+            click(&s, "cmdWebPages");
+            click(&s, "cmdClose");
+        });
+        ASSERT_FALSE(composed.isEmpty());
+        const PageComposerContract::Args a = PageComposerContract::Args::fromMap(composed.takeLast());
+        EXPECT_EQ(a.projno, projno);
+        EXPECT_EQ(a.grno, c.grno);
+        EXPECT_EQ(a.gnareacd, c.gnareacd);
+    }
 }
 
 TEST_F(WebScreenTest, ANewProjectReopensWithTheDateOptionItShowed)

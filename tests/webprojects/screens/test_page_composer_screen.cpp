@@ -1,5 +1,6 @@
 #include "WebScreenFixture.h"
 
+#include "frame/PickKeys.h"
 #include "frame/screens/Balloon.h"
 #include "frame/screens/ShortcutMenu.h"
 #include "photolink/screens/AreaLinkContract.h"
@@ -728,8 +729,11 @@ TEST_F(ComposerTest, LinkToAGardenAreaThroughTheAreaLinker)
     db().insert("gardener", {{"grno", 3}, {"firstname", "Ann"}, {"surname", "Lee"}});
     db().insert("gnareas", {{"grno", 3}, {"gnareacd", 7}, {"areadesc", "Border"}});
     QString handedFile;
-    opener.standIn("ZK630S02", [&handedFile](const QVariantMap& args, Screen&) {
-        handedFile = AreaLinkContract::Args::fromMap(args).file.pathxname;
+    QVector<std::pair<qint64, qint64>> startedOn; // the linker's gardener and area
+    opener.standIn("ZK630S02", [&handedFile, &startedOn](const QVariantMap& args, Screen&) {
+        const AreaLinkContract::Args a = AreaLinkContract::Args::fromMap(args);
+        handedFile = a.file.pathxname;
+        startedOn << std::pair{a.grno, a.gnareacd};
         return ChildResult{1, {{"grno", 3}, {"gnareacd", 7}}};
     });
     run<PageComposerContract>({projno}, [this](Screen& s) {
@@ -743,6 +747,18 @@ TEST_F(ComposerTest, LinkToAGardenAreaThroughTheAreaLinker)
         get("SELECT grno || ':' || gnareacd || ':' || plantno FROM wpdets WHERE wspicno = 1").toString(),
         "3:7:0");
     EXPECT_EQ(handedFile.endsWith("ROSE1.jpg"), true);
+    // Opened on a gardener and area, the linker starts there; else on the program's.
+    db().exec("UPDATE wpdets SET grno = 0, gnareacd = 0 WHERE wspicno = 1");
+    run<PageComposerContract>({projno, 3, 7}, [this](Screen& s) {
+        menu.choose("Link this photo to a Garden Area");
+        click(&s, "cmdLink");
+        click(&s, "cmdClose");
+    });
+    const Session& s = f.s;
+    ASSERT_EQ(startedOn.size(), 2);
+    EXPECT_EQ(startedOn[0], (std::pair{recordAt(s, s.gr, s.grindx).value_or(0),
+                                       recordAt(s, s.area, s.areaindx).value_or(0)}));
+    EXPECT_EQ(startedOn[1], (std::pair<qint64, qint64>{3, 7}));
 }
 
 TEST_F(ComposerTest, EveryWriteOfTheScreenRefusesAReadOnlyDatabaseFirst)
