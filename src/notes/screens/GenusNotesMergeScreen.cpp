@@ -50,10 +50,8 @@ GenusNotesMergeScreen::GenusNotesMergeScreen(ScreenContext& context,
     setWindowTitle(kCaption);
     // No close box: the dialog ends through its two buttons; it can be minimised.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
-    const Session& s = session();
-    const notes::GenusMergeView view = notes::genusMergeView(
-        s.data(), {s.plant(QStringLiteral("genuscd")).toLongLong(),
-                   s.plant(QStringLiteral("plantno")).toLongLong(), args.ngenuscd, args.newName});
+    const notes::GenusMergeView view =
+        notes::genusMergeView(session().data(), {args.genuscd, args.plantno, args.ngenuscd, args.newName});
 
     auto* pts1 = new TextDragList(this);
     pts1->setObjectName(QStringLiteral("pts1x"));

@@ -19,13 +19,12 @@ struct GenusMerge : NotesScreenTest {
         add("plants",
             {{"plantno", 2}, {"genuscd", 5}, {"genus", "Rosa"}, {"species", "canina"}, {"colour", "Pink"}});
         add("plants", {{"plantno", 3}, {"genuscd", 7}, {"genus", "Malus"}, {"species", "domestica"}});
-        current(1);
     }
     GenusNotesMergeContract::Result merge(std::function<void(Screen&)> act)
     {
         whenOpen("ZK100S08", std::move(act));
         return host->openChild<GenusNotesMergeContract>(QStringLiteral("XXXX"),
-                                                        {7, "Malus gallica", "Malus"});
+                                                        {1, 5, 7, "Malus gallica", "Malus"});
     }
     static NotesBox* box(Screen& s, const char* name) { return widget<NotesBox>(&s, name); }
 };
@@ -62,6 +61,19 @@ TEST_F(GenusMerge, TheTextsCarriedOverGoBackToTheRenameAndNothingIsWritten)
         click(&m, "ESCAPE");
     });
     EXPECT_FALSE(aborted.goon);
+}
+
+TEST_F(GenusMerge, ThePlantTheRenameNamesIsShownWhateverPlantIsInHand)
+{
+    current(3); // Malus domestica
+    merge([](Screen& m) {
+        EXPECT_EQ(texts(widget<QListWidget>(&m, "pts1x")), QStringList{"Rosa canina (Pink)"});
+        EXPECT_EQ(texts(widget<QListWidget>(&m, "pts2x")).last(), "Malus domestica");
+        EXPECT_EQ(box(m, "genusrem1")->storedText(), "Roses");
+        EXPECT_EQ(box(m, "culture1")->storedText(), "Sun");
+        click(&m, "ESCAPE");
+    });
+    EXPECT_EQ(session.plant("plantno").toLongLong(), 3);
 }
 
 TEST_F(GenusMerge, TheOnlyPlantOfItsGenusLeavesNone)

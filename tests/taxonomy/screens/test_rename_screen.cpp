@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace mb::test {
 namespace {
 
@@ -218,6 +220,12 @@ TEST_F(RenameScreen, AMoveWhoseOldGenusHasNotesStopsWithoutItsMergeScreen)
     });
     EXPECT_EQ(get("SELECT group_concat(genuscd || speciescd) FROM plants").toString(), before);
     EXPECT_TRUE(opener.openedNames().contains("ZK100S08"));
+    const auto merge = std::find_if(opener.calls().begin(), opener.calls().end(),
+                                    [](const auto& c) { return c.name == "ZK100S08"; });
+    ASSERT_NE(merge, opener.calls().end());
+    EXPECT_EQ(merge->args.value("plantno").toLongLong(), 2) << "the plant being moved";
+    EXPECT_EQ(merge->args.value("genuscd").toLongLong(), 10) << "its old genus";
+    EXPECT_EQ(merge->args.value("ngenuscd").toLongLong(), 20);
 }
 
 TEST_F(RenameScreen, TheSpeciesMergeScreenBuildsTheNotesTheSaveWrites)
