@@ -156,7 +156,7 @@ void BM_KnowledgeReportRows(benchmark::State& state)
     Bench* b = bench(state);
     if (!b)
         return;
-    const ReportPlant plant = reportPlant(b->s);
+    const ReportPlant plant = reportPlant(b->s, b->plant);
     ReportChoices all = defaultChoices(QStringLiteral("ZK022S02"));
     all.requirementSupport = all.careSupport = true;
     all.plants = PlantChoice::Genus;
@@ -192,7 +192,7 @@ void BM_CultureReportRows(benchmark::State& state)
     Bench* b = bench(state);
     if (!b)
         return;
-    const ReportPlant plant = reportPlant(b->s);
+    const ReportPlant plant = reportPlant(b->s, b->plant);
     const plantdata::CultureRequest request{
         true, true, plant.plantno, plant.genuscd, plant.divcd, plant.speciescd, 2, 1};
     int rows = 0;

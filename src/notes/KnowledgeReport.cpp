@@ -4,6 +4,7 @@
 #include "notes/NoteTools.h"
 #include "notes/TextTrim.h"
 #include "plantdata/CultureReport.h"
+#include "plantdata/CurrentPlant.h"
 #include "plantdata/PlantIdentity.h"
 #include "plantdata/PlantNames.h"
 #include "platform/db/Database.h"
@@ -32,12 +33,13 @@ ReportChoices defaultChoices(const QString& caller)
     return c;
 }
 
-ReportPlant reportPlant(const Session& s)
+ReportPlant reportPlant(const Session& s, qint64 plantno)
 {
     const db::Database& db = s.data();
     ReportPlant p;
-    auto field = [&s](const char* name) { return s.plant(QLatin1String(name)); };
-    p.plantno = field("plantno").toLongLong();
+    const QVariantMap record = plantdata::plantRecord(db, plantno).value_or(QVariantMap());
+    auto field = [&record](const char* name) { return record.value(QLatin1String(name)); };
+    p.plantno = plantno;
     p.genuscd = field("genuscd").toLongLong();
     p.speciescd = field("speciescd").toLongLong();
     p.divcd = field("divcd").toLongLong();

@@ -42,8 +42,8 @@ struct ReportChoices {
 // The ticks the screen opens with for its caller's code.
 ReportChoices defaultChoices(const QString& caller);
 
-// The plant the screen was opened for, read from the session's current plant
-// when it opens, and what the screen shows of it.
+// The plant the screen was opened for, read from its record when it opens,
+// and what the screen shows of it.
 struct ReportPlant {
     qint64 plantno = 0;
     qint64 genuscd = 0;
@@ -57,7 +57,7 @@ struct ReportPlant {
     bool hasdivs = false;
     bool hasPests = true; // gendata has the pests field
 };
-ReportPlant reportPlant(const Session& s);
+ReportPlant reportPlant(const Session& s, qint64 plantno);
 
 // One row of the report's work file.
 struct KnowledgeRow {

@@ -56,11 +56,7 @@ struct KnowledgeReportTest : test::NotesTest {
         add("cultdata", {{"genuscd", 5}, {"culturecd", "P"}, {"cultnotes", "Little"}});
     }
 
-    ReportPlant opened(qint64 plantno)
-    {
-        plantdata::makePlantCurrent(s, plantno);
-        return reportPlant(s);
-    }
+    ReportPlant opened(qint64 plantno) { return reportPlant(s, plantno); }
     KnowledgeRows rows(qint64 plantno, const ReportChoices& c)
     {
         return knowledgeRows(s, opened(plantno), c);
@@ -279,7 +275,7 @@ TEST_F(KnowledgeReportTest, BuildingLeavesTheCurrentPlantAndTheTablesAlone)
 {
     plantdata::makePlantCurrent(s, 3);
     const QVariantMap before = s.flow().plantFields;
-    const ReportPlant p = reportPlant(s);
+    const ReportPlant p = reportPlant(s, 3);
     knowledgeRows(s, p, all());
     EXPECT_EQ(s.flow().plantFields, before);
 }

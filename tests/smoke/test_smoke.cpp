@@ -432,8 +432,10 @@ protected:
             args.contains(QStringLiteral("specimen")) || name == QLatin1String("ZK100S23");
         if (takesSpecimen && args.value(QStringLiteral("specimen")).toLongLong() == 0)
             args.insert(QStringLiteral("specimen"), firstSpecimen);
-        // The one-line editor leaves its plant out of the map when none is named.
-        const bool takesPlant = args.contains(QStringLiteral("plantno")) || name == QLatin1String("ZK100S40");
+        // The one-line editor and the knowledge report leave their plant out of
+        // the map when none is named.
+        const bool takesPlant = args.contains(QStringLiteral("plantno")) ||
+                                name == QLatin1String("ZK100S40") || name == QLatin1String("ZK100S18");
         if (takesPlant && args.value(QStringLiteral("plantno")).toLongLong() == 0)
             args.insert(QStringLiteral("plantno"), firstPlant);
         if (name == QLatin1String("ZK100S30") && args.value(QStringLiteral("genuscd")).toLongLong() == 0)

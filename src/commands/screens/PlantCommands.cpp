@@ -326,7 +326,8 @@ void muprint(MainWindow& window, const QString& screen)
     if (!setpointer(window))
         return;
     if (screen == QLatin1String(KnowledgeReportContract::name))
-        window.openModeless<KnowledgeReportContract>(kXXXX, {MainWindow::kName});
+        window.openModeless<KnowledgeReportContract>(
+            kXXXX, {MainWindow::kName, window.session().plant(QStringLiteral("plantno")).toLongLong()});
     else
         window.openModeless<ProfilePrintContract>(
             kXXXX, {window.session().plant(QStringLiteral("plantno")).toLongLong()});

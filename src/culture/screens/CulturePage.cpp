@@ -575,7 +575,7 @@ void CulturePage::openReport()
         return;
     }
     // The report stays up beside the set; the quit chain still runs when it closes.
-    openModeless<KnowledgeReportContract>(QStringLiteral("XXXX"), {QStringLiteral("ZK100S30")});
+    openModeless<KnowledgeReportContract>(QStringLiteral("XXXX"), {QStringLiteral("ZK100S30"), *plantno});
 }
 
 void CulturePage::openSurfboard()

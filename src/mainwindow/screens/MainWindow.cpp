@@ -961,7 +961,8 @@ void MainWindow::printMenu()
     switch (line) {
     case 1:
         if (!runCommand(QStringLiteral("muprint ZK100S18")))
-            openModeless<KnowledgeReportContract>(QStringLiteral("XXXX"), {kName});
+            openModeless<KnowledgeReportContract>(
+                QStringLiteral("XXXX"), {kName, session().plant(QStringLiteral("plantno")).toLongLong()});
         break;
     case 3:
         if (!runCommand(QStringLiteral("muprint ZK100S41")))

@@ -51,7 +51,7 @@ KnowledgeReportScreen::KnowledgeReportScreen(ScreenContext& context,
 {
     setWindowTitle(kName);
     setWindowFlags(kCloseBoxOnly);
-    plant_ = notes::reportPlant(session());
+    plant_ = notes::reportPlant(session(), args.plantno);
 
     auto* names = new QGridLayout;
     const std::pair<const char*, const char*> shown[] = {{"plname", "Plant Name"},

@@ -13,10 +13,10 @@ class QPrinter;
 namespace mb {
 
 // ZK100S18: the knowledge-notes report (ZK004R02) and the culture report
-// (ZK004R01) of the plant in hand, one plant, its division, its species or
-// its whole genus, to preview, printer or PDF. Modeless: it reads the plant
-// when it opens and builds every report from that, never moving the
-// caller's current plant.
+// (ZK004R01) of the plant its caller names, one plant, its division, its
+// species or its whole genus, to preview, printer or PDF. Modeless: it reads
+// the plant when it opens and builds every report from that, never moving
+// the caller's current plant.
 class KnowledgeReportScreen : public Screen {
     Q_OBJECT
 public:

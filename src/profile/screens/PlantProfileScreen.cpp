@@ -759,7 +759,7 @@ void PlantProfileScreen::printKnowledge()
         return;
     }
     if (plantdata::makePlantCurrent(session(), oplantno_))
-        openModeless<KnowledgeReportContract>(kXXXX, {kName});
+        openModeless<KnowledgeReportContract>(kXXXX, {kName, oplantno_});
 }
 
 void PlantProfileScreen::google()

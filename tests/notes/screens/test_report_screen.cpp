@@ -49,8 +49,7 @@ struct ReportScreen : NotesScreenTest {
 
     KnowledgeReportScreen* open(const QString& caller, qint64 plantno = 1)
     {
-        current(plantno);
-        Screen* s = host->openModeless<KnowledgeReportContract>(QStringLiteral("XXXX"), {caller});
+        Screen* s = host->openModeless<KnowledgeReportContract>(QStringLiteral("XXXX"), {caller, plantno});
         processEvents();
         return static_cast<KnowledgeReportScreen*>(s);
     }
@@ -110,6 +109,7 @@ TEST_F(ReportScreen, OpensModelessWithTheTicksOfItsCaller)
 TEST_F(ReportScreen, TheKnowledgeReportGoesToPreviewPrinterOrPdfAndLeavesTheCurrentPlant)
 {
     prompter.expectMessage("No PLANT CARE Support notes created for this Genus");
+    current(1);
     KnowledgeReportScreen* r = open("ZK022S02");
     ASSERT_TRUE(r);
     widget<QCheckBox>(r, "doCULTsupp")->setChecked(true);
@@ -145,6 +145,36 @@ TEST_F(ReportScreen, TheKnowledgeReportGoesToPreviewPrinterOrPdfAndLeavesTheCurr
     choose(*r, "OUToptions21");
     click(r, "PRTr02");
     EXPECT_TRUE(previewed);
+    click(r, "QUIT");
+    processEvents();
+}
+
+TEST_F(ReportScreen, ItReportsThePlantItsCallerNamesNotThePlantInHand)
+{
+    current(2);
+    KnowledgeReportScreen* r = open("ZK604S01", 1);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->plant().plantno, 1);
+    EXPECT_EQ(r->plant().speciescd, 2);
+    EXPECT_EQ(r->plant().divcd, 21);
+    EXPECT_EQ(widget<QLineEdit>(r, "plname")->text(), "Rosa gallica Officinalis");
+    EXPECT_EQ(widget<QLineEdit>(r, "species")->text(), "gallica");
+    EXPECT_EQ(widget<QLineEdit>(r, "Divdesc")->text(), "Subsection Two");
+    // This plant only, in both reports.
+    prompter.expectMessage("No PLANT CARE Support notes created for this Genus");
+    const QString knowledge = tmp.file("one.pdf");
+    prompter.answerSaveFile(knowledge);
+    choose(*r, "OUToptions23");
+    click(r, "PRTr02");
+    EXPECT_TRUE(pdfText(knowledge).contains("Apothecary rose"));
+    const QString culture = tmp.file("culture-one.pdf");
+    prompter.answerSaveFile(culture);
+    choose(*r, "OUToptions13");
+    click(r, "PRTr01");
+    const QString text = pdfText(culture);
+    EXPECT_TRUE(text.contains("gallica"));
+    EXPECT_FALSE(text.contains("canina"));
+    EXPECT_EQ(session.plant("plantno").toLongLong(), 2) << "the plant in hand stays";
     click(r, "QUIT");
     processEvents();
 }
