@@ -337,6 +337,8 @@ void GardenPhotoBrowserScreen::done(int result)
     pictimer_->stop();
     if (!withPics_->isChecked())
         gardenphotos::keepChoice(s, !entry_.called, {grnoAt(gardenerRow()), areaAt(areaRow())}, oProjNo_);
+    else // the gardens with photos were the browser's: the program's list goes back
+        plantdata::fillGardenerList(s);
     s.tutison = false;
     endProgramChain();
     s.puMasterOpen = false;

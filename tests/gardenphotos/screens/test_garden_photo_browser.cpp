@@ -630,7 +630,8 @@ TEST_F(Browser, BackFromThePhotoAdderTheTimerShowsTheLastPhotoLinked)
 // The browser's gardener and area are its own: a gardener added while the
 // adder was open (the gardens screen refills the session's list, Abe now
 // first) leaves the next adder on Ann's Rose Arch; and what the browser
-// chooses is never left in the session's rows, area list or flow state.
+// chooses is never left in the session's rows, area list or flow state, nor
+// its gardens with photos in the session's gardener list.
 TEST_F(Browser, ItsGardenerAndAreaStayItsOwnAndAreNeverLeftInTheSession)
 {
     photosIn(1, 2);
@@ -667,8 +668,13 @@ TEST_F(Browser, ItsGardenerAndAreaStayItsOwnAndAreNeverLeftInTheSession)
         chooseCombo(s, "Grindx", 1); // Bob
         EXPECT_EQ(find<QComboBox>(s, "Areaindx")->currentText(), "Yard");
         EXPECT_EQ(lines(s).size(), 1);
+        tick(s, "chkWithPics"); // Ann and Bob
+        EXPECT_EQ(find<QComboBox>(s, "Grindx")->count(), 2);
         click(&s, "cmdClose");
     });
+    // The gardens with photos only were the browser's: the session lists every gardener again.
+    EXPECT_EQ(f.s.gr.size(), 3);
+    EXPECT_EQ(f.s.maingrx, rowOf(f.s.gr, 20));
     ASSERT_EQ(calls.size(), 2);
     for (const QVariantMap& args : std::as_const(calls)) {
         EXPECT_EQ(args.value("grno").toLongLong(), 20);
