@@ -214,8 +214,7 @@ void ContainerPhotoAdderScreen::openLink()
     const int fileRow = files_->currentRow() + 1;
     photostore::ShownPhoto shown = shown_;
     shown.links = links_.lines;
-    const mb::LinkEdit done =
-        editPhotoLink(*this, shown, edit.line, {.gardenNotice = false, .keepSessionArea = true});
+    const mb::LinkEdit done = editPhotoLink(*this, shown, edit.line, {.gardenNotice = false});
     if (done.stopped || (done.opened && done.quitting))
         return;
     relistOn(fileRow);

@@ -95,7 +95,7 @@ bool ContainerPhotoEditorScreen::eventFilter(QObject* watched, QEvent* e)
 void ContainerPhotoEditorScreen::fillsplist()
 {
     const Session& s = session();
-    splist_ = editorSpecimenLines(s, s.flow().picno, {args_.potcd, args_.potno, args_.fillno});
+    splist_ = editorSpecimenLines(s, picno_, {args_.potcd, args_.potno, args_.fillno});
     const QSignalBlocker block(splistx_);
     splistx_->clear();
     for (const EditorSpecimenLine& l : std::as_const(splist_))
@@ -126,7 +126,7 @@ void ContainerPhotoEditorScreen::chooseSpecimen()
 void ContainerPhotoEditorScreen::showSpecimen()
 {
     const gardenphotos::RectList list =
-        gardenphotos::specimenRectangles(names_, session().flow().picno, plantno_, specimenNo_, callrecno_);
+        gardenphotos::specimenRectangles(names_, picno_, plantno_, specimenNo_, callrecno_);
     lblCoOrd1_->setText(list.name);
     lblCoOrd2_->setText(list.heading);
     lblCoOrd1_->show();
@@ -140,7 +140,7 @@ gardenphotos::RectangleAdd ContainerPhotoEditorScreen::adding(const photostore::
 {
     // No garden area: on a container photo it would mark one for the garden
     // photo screens.
-    return {session().flow().picno, plantno_, specimenNo_, 0, 0, drawn};
+    return {picno_, plantno_, specimenNo_, 0, 0, drawn};
 }
 
 // The specimen's line chosen again in the rebuilt list, or none.

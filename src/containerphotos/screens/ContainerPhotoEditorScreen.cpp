@@ -26,13 +26,10 @@ PhotoEditorFrame::Options frameOptions()
 ContainerPhotoEditorScreen::ContainerPhotoEditorScreen(ScreenContext& context,
                                                        const ContainerPhotoEditorContract::Args& args,
                                                        const ProgramServices& services, QWidget* parent)
-    : PhotoEditorFrame(context, kName, frameOptions(), services.drives, services.menu, services.links,
-                       parent),
+    : PhotoEditorFrame(context, kName, frameOptions(), args.picno, services.drives, services.menu,
+                       services.links, parent),
       args_(args)
 {
-    Session& s = session();
-    if (args_.picno > 0)
-        s.flow().picno = args_.picno;
     buildPage1(page1());
     startNotes();
     setvalues(false);
@@ -47,7 +44,7 @@ ContainerPhotoEditorScreen::~ContainerPhotoEditorScreen() = default;
 
 void ContainerPhotoEditorScreen::unlink()
 {
-    if (unlinkContainerPhoto(session(), prompter(), names_, session().flow().picno))
+    if (unlinkContainerPhoto(session(), prompter(), names_, picno_))
         closeUnasked();
 }
 

@@ -10,11 +10,11 @@ class QListWidget;
 
 namespace mb::containerphotos {
 
-// ZK629S05 "Container Photos": one photo of a container fill (the
-// session's picno). Page 1 marks where each specimen still in the fill
-// stands, with rectangles that stay on it at any window size, and names the
-// plant under a click; page 2 holds the photo's title, notes, date and
-// photographer. Rectangles and Unlink write at once, page 2 at its Save.
+// ZK629S05 "Container Photos": one photo of a container fill, named by its
+// caller. Page 1 marks where each specimen still in the fill stands, with
+// rectangles that stay on it at any window size, and names the plant under
+// a click; page 2 holds the photo's title, notes, date and photographer. Rectangles and Unlink write at once,
+// page 2 at its Save.
 class ContainerPhotoEditorScreen : public PhotoEditorFrame {
     Q_OBJECT
 public:

@@ -216,7 +216,6 @@ bool GardenPhotoBrowserScreen::chosenPhoto(qint64& headRecno, QString& oleflag, 
 
 void GardenPhotoBrowserScreen::editPhoto(bool diskOnly)
 {
-    Session& s = session();
     qint64 recno = 0;
     QString kind;
     if (!chosenPhoto(recno, kind, true))
@@ -224,12 +223,8 @@ void GardenPhotoBrowserScreen::editPhoto(bool diskOnly)
     if (kind != u"L" && (diskOnly || kind != u"M"))
         return;
     const qint64 grno = grnoAt(gardenerRow()), gnareacd = areaAt(areaRow()), picno = picno_;
-    // The editor finds its photo, gardener and area in the flow state: it
-    // takes no keys of its own yet.
-    s.flow().picno = picno;
-    s.flow().grno = grno;
-    s.flow().gnareacd = gnareacd;
-    if (leaving(openChild<GardenPhotoEditorContract>(QStringLiteral("XXXX"), {1, 2, 0}).quitting))
+    if (leaving(openChild<GardenPhotoEditorContract>(QStringLiteral("XXXX"), {picno, grno, gnareacd, 1, 2, 0})
+                    .quitting))
         return;
     reselect(grno, gnareacd, picno, !diskOnly);
 }

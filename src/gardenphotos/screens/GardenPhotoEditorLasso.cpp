@@ -157,8 +157,7 @@ bool GardenPhotoEditorScreen::eventFilter(QObject* watched, QEvent* e)
 
 void GardenPhotoEditorScreen::fillplxy()
 {
-    const Session& s = session();
-    plxy_ = gardenphotos::plantLines(names_, s.flow().picno, plxydisp_, s.flow().grno, s.flow().gnareacd);
+    plxy_ = gardenphotos::plantLines(names_, picno_, plxydisp_, grno_, gnareacd_);
     showPlants();
     smnshide();
 }
@@ -220,8 +219,8 @@ void GardenPhotoEditorScreen::choosePlant()
     if (plxy_.isEmpty() || !plxy_[0].isPlant || row < 0)
         return;
     const gardenphotos::PlantLine line = plxy_[row];
-    const gardenphotos::RectList list = gardenphotos::plantRectangles(
-        names_, session().flow().picno, line.plantno, line.hasSpecimens, callrecno_);
+    const gardenphotos::RectList list =
+        gardenphotos::plantRectangles(names_, picno_, line.plantno, line.hasSpecimens, callrecno_);
     if (!list.plantFound) {
         prompter().notice(QStringLiteral("ERROR:- Record not found in PLANTS"), QString(), Icon::Exclamation,
                           2000);
@@ -278,7 +277,7 @@ void GardenPhotoEditorScreen::chooseSpecimen()
         return;
     }
     const gardenphotos::RectList list =
-        gardenphotos::specimenRectangles(names_, session().flow().picno, owner, sp.specimenno, callrecno_);
+        gardenphotos::specimenRectangles(names_, picno_, owner, sp.specimenno, callrecno_);
     if (!list.plantFound) {
         prompter().notice(QStringLiteral("ERROR:- Record not found in PLANTS"), QString(), Icon::Exclamation,
                           2000);
@@ -301,8 +300,7 @@ bool GardenPhotoEditorScreen::chosen() const
 
 gardenphotos::RectangleAdd GardenPhotoEditorScreen::adding(const photostore::StoredRect& drawn) const
 {
-    const Session& s = session();
-    return {s.flow().picno, plantno_, specimenNo_, s.flow().grno, s.flow().gnareacd, drawn};
+    return {picno_, plantno_, specimenNo_, grno_, gnareacd_, drawn};
 }
 
 void GardenPhotoEditorScreen::reshow()
@@ -353,9 +351,8 @@ void GardenPhotoEditorScreen::tieToSpecimen()
                            Icon::Question);
         return;
     }
-    const Session& s = session();
-    openChild<RectangleSpecimenContract>(QStringLiteral("XXXX"), {*name, s.flow().grno, s.flow().gnareacd,
-                                                                  onep_[row].recno, gnAreaDesc_, plantno_});
+    openChild<RectangleSpecimenContract>(QStringLiteral("XXXX"),
+                                         {*name, grno_, gnareacd_, onep_[row].recno, gnAreaDesc_, plantno_});
 }
 
 // C1: an area line chosen.
@@ -374,9 +371,7 @@ void GardenPhotoEditorScreen::chooseArea(int row)
         return;
     }
     if (line.kind == gardenphotos::AreaLine::Area) {
-        Session& s = session();
-        s.flow().grno = line.grno;
-        s.flow().gnareacd = line.gnareacd;
+        holdArea(line.grno, line.gnareacd);
         plxydisp_ = gardenphotos::PlantsShown::InArea;
         inArea_->setChecked(true);
         fillplxy();
@@ -385,8 +380,12 @@ void GardenPhotoEditorScreen::chooseArea(int row)
         return;
     }
     initonep();
-    if (openChild<PhotoAreasContract>(QStringLiteral("ADDREMOV")).quitting)
+    const PhotoAreasContract::Result r =
+        openChild<PhotoAreasContract>(QStringLiteral("ADDREMOV"), {picno_, grno_, gnareacd_});
+    if (r.quitting)
         return;
+    if (r.grno != 0)
+        holdArea(r.grno, r.gnareacd);
     fillar12();
     const int again = ar1_.size() > 1 && ar1_[1].kind == gardenphotos::AreaLine::Area ? 1 : 0;
     ar1x_->setCurrentRow(again);
@@ -399,9 +398,8 @@ void GardenPhotoEditorScreen::chooseArea(int row)
 // C2: the two plant lists.
 void GardenPhotoEditorScreen::chooseOption(gardenphotos::PlantsShown shown)
 {
-    const Session& s = session();
     if (shown == gardenphotos::PlantsShown::InArea) {
-        const int row = gardenphotos::areaLineOf(ar1_, s.flow().grno, s.flow().gnareacd);
+        const int row = gardenphotos::areaLineOf(ar1_, grno_, gnareacd_);
         inArea_->setChecked(true);
         if (row < 0) {
             prompter().message(QStringLiteral("Click on a garden area to show list of plants"), kWarning,
@@ -442,14 +440,14 @@ void GardenPhotoEditorScreen::getPlant(const QString& mode)
             prompter().message(QStringLiteral("Not found in PLANTS"), kWarning, Icon::Question);
             return;
         }
-        if (!gardenphotos::areaHasPlant(s.data(), s.flow().grno, s.flow().gnareacd, picked)) {
+        if (!gardenphotos::areaHasPlant(s.data(), grno_, gnareacd_, picked)) {
             if (prompter().ask(
                     *name + QStringLiteral("\n\nThis plant will be added to this garden area\n\nDo you "
                                            "wish to continue"),
                     QStringLiteral("Confirmation required"), Icon::Question, Buttons::YesNo,
                     Answer::No) != Answer::Yes)
                 return;
-            if (!gardenphotos::addPlantToArea(s, prompter(), s.flow().grno, s.flow().gnareacd, picked))
+            if (!gardenphotos::addPlantToArea(s, prompter(), grno_, gnareacd_, picked))
                 return;
         }
     }
@@ -530,9 +528,8 @@ void GardenPhotoEditorScreen::areaNotes()
         return;
     }
     Session& s = session();
-    s.flow().grno = ar1_[row].grno;
-    s.flow().gnareacd = ar1_[row].gnareacd;
-    const auto text = gardenphotos::areaNotesText(s.data(), prompter(), s.flow().grno, s.flow().gnareacd);
+    holdArea(ar1_[row].grno, ar1_[row].gnareacd);
+    const auto text = gardenphotos::areaNotesText(s.data(), prompter(), grno_, gnareacd_);
     if (!text)
         return;
     NotesEditorContract::Args args;
@@ -542,7 +539,7 @@ void GardenPhotoEditorScreen::areaNotes()
     args.info = text->notes;
     const NotesEditorContract::Result r = openChild<NotesEditorContract>(QStringLiteral("XXXX"), args);
     if (!r.quitting && r.acceptchg)
-        gardens::saveAreaNotes(s, prompter(), s.flow().grno, s.flow().gnareacd, r.info);
+        gardens::saveAreaNotes(s, prompter(), grno_, gnareacd_, r.info);
 }
 
 } // namespace mb

@@ -47,8 +47,10 @@ GardenPhotoEditorScreen::GardenPhotoEditorScreen(ScreenContext& context,
                                                  const GardenPhotoEditorContract::Args& args,
                                                  std::shared_ptr<const volumes::DriveTable> drives,
                                                  ShortcutMenu* menu, LinkOpener* links, QWidget* parent)
-    : PhotoEditorFrame(context, kName, frameOptions(), std::move(drives), menu, links, parent), args_(args)
+    : PhotoEditorFrame(context, kName, frameOptions(), args.picno, std::move(drives), menu, links, parent),
+      args_(args)
 {
+    holdArea(args_.grno, args_.gnareacd);
     buildPage1(page1());
     watchBalloon(*this, plxyindx_, QStringLiteral("BL605S0402"), QStringLiteral("TRT"));
 
@@ -90,7 +92,7 @@ GardenPhotoEditorScreen::~GardenPhotoEditorScreen() = default;
 
 void GardenPhotoEditorScreen::fillar12()
 {
-    ar1_ = gardenphotos::photoAreaLines(session().data(), session().flow().picno);
+    ar1_ = gardenphotos::photoAreaLines(session().data(), picno_);
     const QSignalBlocker block(ar1x_);
     ar1x_->clear();
     for (const gardenphotos::AreaLine& l : std::as_const(ar1_))
@@ -100,21 +102,29 @@ void GardenPhotoEditorScreen::fillar12()
 
 void GardenPhotoEditorScreen::startArea()
 {
-    Session& s = session();
-    int row = gardenphotos::areaLineOf(ar1_, s.flow().grno, s.flow().gnareacd);
-    if (row >= 0) {
+    int row = gardenphotos::areaLineOf(ar1_, grno_, gnareacd_);
+    if (row >= 0)
         gnAreaDesc_ = ar1_[row].text;
-    } else if ((row = gardenphotos::firstAreaLine(ar1_)) >= 0) {
-        s.flow().grno = ar1_[row].grno;
-        s.flow().gnareacd = ar1_[row].gnareacd;
-    }
+    else if ((row = gardenphotos::firstAreaLine(ar1_)) >= 0)
+        holdArea(ar1_[row].grno, ar1_[row].gnareacd);
     if (row >= 0)
         ar1x_->setCurrentRow(row);
 }
 
+// What the caller gets back is kept with it, however the editor closes.
+void GardenPhotoEditorScreen::holdArea(qint64 grno, qint64 gnareacd)
+{
+    grno_ = grno;
+    gnareacd_ = gnareacd;
+    GardenPhotoEditorContract::Result r;
+    r.grno = grno;
+    r.gnareacd = gnareacd;
+    setResults(r);
+}
+
 void GardenPhotoEditorScreen::unlink()
 {
-    switch (gardenphotos::unlinkGardenPhoto(session(), prompter(), names_, session().flow().picno, ar1_)) {
+    switch (gardenphotos::unlinkGardenPhoto(session(), prompter(), names_, picno_, ar1_)) {
     case gardenphotos::UnlinkEnd::Close:
         closeUnasked();
         return;

@@ -13,9 +13,11 @@ class QRadioButton;
 
 namespace mb {
 
-// ZK605S04 "Garden Area Photos": one garden photo (the session's picno).
+// ZK605S04 "Garden Area Photos": one garden photo, named by its caller.
 // Page 1 marks the plants it shows with rectangles that stay on them at any
-// window size; page 2 holds its title, notes and credits.
+// window size; page 2 holds its title, notes and credits. It keeps the
+// gardener and area in hand, which marked rectangles and the area's plants
+// go by, and hands them back as it closes.
 class GardenPhotoEditorScreen : public PhotoEditorFrame {
     Q_OBJECT
 public:
@@ -31,6 +33,8 @@ public:
     // The area list as ZK605S06 reads and rebuilds it.
     const QVector<gardenphotos::AreaLine>& areaLines() const { return ar1_; }
     void fillar12();
+    qint64 grno() const { return grno_; }
+    qint64 gnareacd() const { return gnareacd_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -43,6 +47,7 @@ protected:
 private:
     void buildPage1(QWidget* page);
     void startArea();
+    void holdArea(qint64 grno, qint64 gnareacd);
 
     // The lists of page 1.
     void fillplxy();
@@ -66,6 +71,7 @@ private:
     void areaNotes();
 
     GardenPhotoEditorContract::Args args_;
+    qint64 grno_ = 0, gnareacd_ = 0; // the gardener and area in hand
 
     QVector<gardenphotos::AreaLine> ar1_;
     QVector<gardenphotos::PlantLine> plxy_;

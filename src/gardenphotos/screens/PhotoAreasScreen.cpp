@@ -14,13 +14,18 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <stdexcept>
+
 namespace mb {
 
-PhotoAreasScreen::PhotoAreasScreen(ScreenContext& context, QWidget* parent) : Screen(context, kName, parent)
+PhotoAreasScreen::PhotoAreasScreen(ScreenContext& context, const PhotoAreasContract::Args& args,
+                                   QWidget* parent)
+    : Screen(context, kName, parent), picno_(args.picno)
 {
     setWindowTitle(QStringLiteral("ZK605S06"));
     setWindowFlags(kCloseBoxOnly);
-    Session& s = session();
+    const Session& s = session();
+    holdArea(args.grno, args.gnareacd);
 
     grxx_ = pickBox(this, QStringLiteral("grxx"));
     auto* edit = pushButton(this, QStringLiteral("wwGardener"), QStringLiteral("Edit"));
@@ -59,13 +64,13 @@ PhotoAreasScreen::PhotoAreasScreen(ScreenContext& context, QWidget* parent) : Sc
         const QSignalBlocker block(grxx_);
         for (const PickRow& r : std::as_const(s.gr))
             grxx_->addItem(r.text);
-        grxx_->setCurrentIndex(recordRowOf(s, s.gr, s.flow().grno) - 1);
+        grxx_->setCurrentIndex(recordRowOf(s, s.gr, args.grno) - 1);
     }
     if (grxx_->currentIndex() >= 0) {
-        plantdata::fillarea(s, grxx_->currentIndex() + 1);
+        readAreas(grxx_->currentIndex() + 1);
         showAreas(0);
     } else {
-        plantdata::fillarea(s, 0);
+        readAreas(0);
         showAreas(-1);
     }
     showLinked();
@@ -78,17 +83,36 @@ PhotoAreasScreen::PhotoAreasScreen(ScreenContext& context, QWidget* parent) : Sc
     finishInit();
 }
 
+// The rows plantdata::fillarea would list for gardener row `grRow` (0 none).
+void PhotoAreasScreen::readAreas(int grRow)
+{
+    const Session& s = session();
+    if (grRow < 0 || grRow > s.gr.size())
+        throw std::out_of_range("readAreas: gardener row beyond the list");
+    areas_ = plantdata::gardenerAreas(s, grRow == 0 ? 0 : s.gr.at(grRow - 1).key.toLongLong(),
+                                      QStringLiteral("None"));
+}
+
+// The caller gets back the gardener and area last chosen, however it closes.
+void PhotoAreasScreen::holdArea(qint64 grno, qint64 gnareacd)
+{
+    PhotoAreasContract::Result r;
+    r.grno = grno;
+    r.gnareacd = gnareacd;
+    setResults(r);
+}
+
 void PhotoAreasScreen::showAreas(int selected)
 {
     areaxx_->clear();
-    for (const PickRow& r : std::as_const(session().area))
+    for (const PickRow& r : std::as_const(areas_))
         areaxx_->addItem(r.text);
     areaxx_->setCurrentRow(selected);
 }
 
 void PhotoAreasScreen::showLinked()
 {
-    linked_ = gardenphotos::photoAreaLines(session().data(), session().flow().picno);
+    linked_ = gardenphotos::photoAreaLines(session().data(), picno_);
     linked_.removeIf(
         [](const gardenphotos::AreaLine& l) { return l.kind == gardenphotos::AreaLine::Closing; });
     ar1x_->clear();
@@ -103,21 +127,22 @@ void PhotoAreasScreen::chooseGardener(int row)
 {
     if (row < 0)
         return;
-    plantdata::fillarea(session(), row + 1);
+    readAreas(row + 1);
     showAreas(0);
     areaxx_->setFocus();
 }
 
 void PhotoAreasScreen::add()
 {
-    Session& s = session();
+    const Session& s = session();
     const int gr = grxx_->currentIndex();
     const int area = areaxx_->currentRow();
-    if (gr < 0 || gr >= s.gr.size() || area < 0 || area >= s.area.size() || !recordAt(s, s.area, 1))
+    if (gr < 0 || gr >= s.gr.size() || area < 0 || area >= areas_.size() || !recordAt(s, areas_, 1))
         return;
-    s.flow().grno = keyAt(s.gr, gr + 1).value_or(0);
-    s.flow().gnareacd = keyAt(s.area, area + 1).value_or(0);
-    if (!gardenphotos::addAreaLink(s, prompter(), s.flow().picno, s.flow().grno, s.flow().gnareacd))
+    const qint64 grno = keyAt(s.gr, gr + 1).value_or(0);
+    const qint64 gnareacd = keyAt(areas_, area + 1).value_or(0);
+    holdArea(grno, gnareacd);
+    if (!gardenphotos::addAreaLink(s, prompter(), picno_, grno, gnareacd))
         return;
     showLinked();
     areaxx_->setFocus();
@@ -125,38 +150,36 @@ void PhotoAreasScreen::add()
 
 void PhotoAreasScreen::remove()
 {
-    Session& s = session();
+    const Session& s = session();
     const int row = ar1x_->currentRow();
     // A photo without links shows one empty line, which is no area line.
     const QVector<gardenphotos::AreaLine> shown =
         linked_.isEmpty()
             ? QVector<gardenphotos::AreaLine>{{QString(), 0, 0, gardenphotos::AreaLine::Closing}}
             : linked_;
-    if (row >= 0 && row < shown.size() && shown[row].kind == gardenphotos::AreaLine::Area) {
-        s.flow().grno = shown[row].grno;
-        s.flow().gnareacd = shown[row].gnareacd;
-    }
-    if (gardenphotos::removeAreaLink(s, prompter(), s.flow().picno, shown, row))
+    if (row >= 0 && row < shown.size() && shown[row].kind == gardenphotos::AreaLine::Area)
+        holdArea(shown[row].grno, shown[row].gnareacd);
+    if (gardenphotos::removeAreaLink(s, prompter(), picno_, shown, row))
         showLinked();
 }
 
 void PhotoAreasScreen::editGardens()
 {
-    Session& s = session();
+    const Session& s = session();
     const int area = areaxx_->currentRow();
-    const qint64 kept = pickRowAt(s.area, area + 1) ? keyAt(s.area, area + 1).value_or(0) : s.initno;
+    const qint64 kept = pickRowAt(areas_, area + 1) ? keyAt(areas_, area + 1).value_or(0) : s.initno;
     const int gr = grxx_->currentIndex();
     if (openChild<GardensAreasContract>(QStringLiteral("XXXX"), {keyAt(s.gr, gr + 1).value_or(0)}).quitting)
         return;
-    plantdata::fillarea(s, gr >= 0 ? gr + 1 : 0);
-    showAreas(recordRowOf(s, s.area, kept) - 1);
+    readAreas(gr >= 0 ? gr + 1 : 0);
+    showAreas(recordRowOf(s, areas_, kept) - 1);
     areaxx_->setFocus();
 }
 
 ScreenFactory PhotoAreasScreen::factory()
 {
-    return [](ScreenContext& context, const QVariantMap&, QWidget* parent) -> std::unique_ptr<Screen> {
-        return std::make_unique<PhotoAreasScreen>(context, parent);
+    return [](ScreenContext& context, const QVariantMap& args, QWidget* parent) -> std::unique_ptr<Screen> {
+        return std::make_unique<PhotoAreasScreen>(context, PhotoAreasContract::Args::fromMap(args), parent);
     };
 }
 

@@ -60,9 +60,9 @@ qint64 setNumber(const QComboBox* box)
 } // namespace
 
 PhotoEditorFrame::PhotoEditorFrame(ScreenContext& context, const QString& name, const Options& options,
-                                   std::shared_ptr<const volumes::DriveTable> drives, ShortcutMenu* menu,
-                                   LinkOpener* links, QWidget* parent)
-    : Screen(context, name, parent),
+                                   qint64 picno, std::shared_ptr<const volumes::DriveTable> drives,
+                                   ShortcutMenu* menu, LinkOpener* links, QWidget* parent)
+    : Screen(context, name, parent), picno_(picno),
       guide_(plantdata::startDrives(drives ? drives : std::make_shared<volumes::DriveTable>()), links),
       names_(context.session), drives_(drives ? std::move(drives) : std::make_shared<volumes::DriveTable>()),
       menu_(menu), options_(options), links_(links)
@@ -149,7 +149,7 @@ int PhotoEditorFrame::shownPage() const
 void PhotoEditorFrame::setvalues(bool pathWithoutFolder)
 {
     Session& s = session();
-    const std::optional<photostore::PhotoRecord> record = photostore::readPhoto(s, s.flow().picno);
+    const std::optional<photostore::PhotoRecord> record = photostore::readPhoto(s, picno_);
     if (!record)
         return;
     fileName_->setText(record->picfname.trimmed() + QLatin1Char('.') + record->picftype.trimmed());
@@ -190,7 +190,7 @@ void PhotoEditorFrame::closeUnasked()
 
 void PhotoEditorFrame::zoom()
 {
-    openModeless<PhotoViewerContract>(QStringLiteral("XXXX"), {session().flow().picno});
+    openModeless<PhotoViewerContract>(QStringLiteral("XXXX"), {picno_});
 }
 
 // Page 1's rectangles.
@@ -217,7 +217,7 @@ void PhotoEditorFrame::buildRectangles()
     marking_->canMark = [this] { return chosen(); };
     marking_->refused = [this] { refuseMarking(); };
     marking_->clicked = [this](QPoint stored) {
-        photo_->setToolTip(gardenphotos::plantTip(names_, session().flow().picno, stored));
+        photo_->setToolTip(gardenphotos::plantTip(names_, picno_, stored));
     };
     connect(onepx_, &QListWidget::itemClicked, this, [this] { showSelectedRect(); });
     connect(add_, &QPushButton::clicked, this, &PhotoEditorFrame::addRect);
@@ -436,7 +436,7 @@ void PhotoEditorFrame::buildPage2(QWidget* page)
 void PhotoEditorFrame::startNotes()
 {
     const Session& s = session();
-    notes_ = gardenphotos::readPhotoNotes(s.data(), s.flow().picno).value_or(gardenphotos::PhotoNotes{});
+    notes_ = gardenphotos::readPhotoNotes(s.data(), picno_).value_or(gardenphotos::PhotoNotes{});
     title_->setText(notes_.title);
     pickers_->setStoredDescription(notes_.description);
     undoText_ = notes_.description;
@@ -456,7 +456,7 @@ void PhotoEditorFrame::enableSave()
 
 void PhotoEditorFrame::insertPlants()
 {
-    const QString list = gardenphotos::markedPlantsText(names_, session().flow().picno);
+    const QString list = gardenphotos::markedPlantsText(names_, picno_);
     if (list.isEmpty()) {
         prompter().message(
             QStringLiteral("No plants lassooed yet\n\nLassoo one or more plants in this photo and try again"),
@@ -511,7 +511,7 @@ void PhotoEditorFrame::saveNotes()
         notes.photosetno = setNumber(picSet_);
         notes.talksetno = setNumber(tlkSet_);
     }
-    if (!gardenphotos::savePhotoNotes(s, prompter(), s.flow().picno, notes)) {
+    if (!gardenphotos::savePhotoNotes(s, prompter(), picno_, notes)) {
         title_->setFocus();
         return;
     }

@@ -34,7 +34,7 @@ class DriveTable;
 // without tabs, the photo control with its marking and the rectangle list
 // with its Add, Change and Delete for page 1 (which each editor lays out),
 // the photo found and shown, the title and notes page, and the close that
-// asks before unsaved notes are lost.
+// asks before unsaved notes are lost. Each editor hands the frame its photo.
 class PhotoEditorFrame : public Screen {
     Q_OBJECT
 public:
@@ -59,7 +59,7 @@ public:
     RectanglePhoto* photo() const { return photo_; }
 
 protected:
-    PhotoEditorFrame(ScreenContext& context, const QString& name, const Options& options,
+    PhotoEditorFrame(ScreenContext& context, const QString& name, const Options& options, qint64 picno,
                      std::shared_ptr<const volumes::DriveTable> drives, ShortcutMenu* menu, LinkOpener* links,
                      QWidget* parent);
 
@@ -104,6 +104,7 @@ protected:
     void showSelectedRect();
     void refuseMarking();
 
+    const qint64 picno_; // the photo edited
     plantdata::DrivesAndGuide guide_;
     gardenphotos::EditorNames names_;
     std::shared_ptr<const volumes::DriveTable> drives_;

@@ -490,10 +490,19 @@ void PhotoPane::imageRightClicked()
         return;
     }
     s.flow().picno = picno;
-    const bool quitting =
-        lasooed
-            ? screen_.openChild<GardenPhotoEditorContract>(QStringLiteral("XXXX"), {1, 2, plantno}).quitting
-            : screen_.openChild<PhotoDetailContract>(QStringLiteral("XXXX"), {picno, plantno}).quitting;
+    bool quitting = false;
+    if (lasooed) {
+        const GardenPhotoEditorContract::Result r = screen_.openChild<GardenPhotoEditorContract>(
+            QStringLiteral("XXXX"), {picno, s.flow().grno, s.flow().gnareacd, 1, 2, plantno});
+        quitting = r.quitting;
+        // The area chosen there becomes the window's area in hand.
+        if (r.grno != 0) {
+            s.flow().grno = r.grno;
+            s.flow().gnareacd = r.gnareacd;
+        }
+    } else {
+        quitting = screen_.openChild<PhotoDetailContract>(QStringLiteral("XXXX"), {picno, plantno}).quitting;
+    }
     if (!quitting)
         showphoto();
 }

@@ -15,14 +15,13 @@ struct LinkEdit {
 
 // What the hosts differ in.
 struct LinkEditOptions {
-    bool gardenNotice = true;     // "Editing an existing link" before a garden link's editor too
-    bool keepSessionArea = false; // the session's gardener and area are put back after it
+    bool gardenNotice = true; // "Editing an existing link" before a garden link's editor too
 };
 
 // Opens the screen of the link on `row` of the shown photo's links: a garden
-// link in the garden-photo editor; a plant link in the editor when the photo
-// marks the plant, else in the photo details. The gardener and area of a
-// garden link become the session's, unless the options keep them.
+// link in the garden-photo editor on the link's gardener and area; a plant
+// link in the editor (on the gardener and area in hand) when the photo marks
+// the plant, else in the photo details. Nothing is left in the session.
 LinkEdit editPhotoLink(Screen& host, const photostore::ShownPhoto& shown, int row,
                        const LinkEditOptions& options = {});
 

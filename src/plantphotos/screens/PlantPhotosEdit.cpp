@@ -278,8 +278,11 @@ void PlantPhotosScreen::editPhoto()
 
 bool PlantPhotosScreen::openGardenEditor(qint64 picno, int plantoption)
 {
-    session().flow().picno = picno;
-    return openChild<GardenPhotoEditorContract>(kXXXX, {1, plantoption, plantno_}).quitting;
+    // The editor starts on the program's gardener and area in hand.
+    const FlowState& place = session().flow();
+    return openChild<GardenPhotoEditorContract>(kXXXX,
+                                                {picno, place.grno, place.gnareacd, 1, plantoption, plantno_})
+        .quitting;
 }
 
 void PlantPhotosScreen::quickEdit()

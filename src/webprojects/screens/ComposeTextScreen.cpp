@@ -365,17 +365,14 @@ void ComposeTextScreen::edit()
         setSource(source_);
 }
 
-// The garden photo editor finds its photo, and for an area's photo the
-// gardener and area, in the session: it takes no keys of its own yet.
+// An area's photo opens on its gardener and area, a plant's on the place in hand.
 void ComposeTextScreen::editGardenPhoto(int startpage, int plantoption, qint64 plantno)
 {
-    Session& s = session();
-    s.flow().picno = args_.picno;
-    if (kind_ == Kind::Area) {
-        s.flow().grno = args_.grno;
-        s.flow().gnareacd = args_.gnareacd;
-    }
-    openChild<GardenPhotoEditorContract>(QStringLiteral("XXXX"), {startpage, plantoption, plantno});
+    const FlowState& place = session().flow();
+    const bool area = kind_ == Kind::Area;
+    openChild<GardenPhotoEditorContract>(QStringLiteral("XXXX"), {args_.picno, area ? args_.grno : place.grno,
+                                                                  area ? args_.gnareacd : place.gnareacd,
+                                                                  startpage, plantoption, plantno});
 }
 
 void ComposeTextScreen::save()

@@ -358,15 +358,14 @@ void PageComposerScreen::edit()
                            Icon::Question);
         return;
     }
-    // The garden photo editor finds its photo, and for an area's photo the
-    // gardener and area, in the session: it takes no keys of its own yet.
+    // An area's photo opens on its gardener and area, a plant's on the place in hand.
     const auto editGardenPhoto = [&](qint64 plantno) {
-        s.flow().picno = photo.picno;
-        if (plantno == 0) {
-            s.flow().grno = photo.grno;
-            s.flow().gnareacd = photo.gnareacd;
-        }
-        return openChild<GardenPhotoEditorContract>(QStringLiteral("XXXX"), {1, 2, plantno}).quitting;
+        const FlowState& place = s.flow();
+        const bool area = plantno == 0;
+        return openChild<GardenPhotoEditorContract>(QStringLiteral("XXXX"),
+                                                    {photo.picno, area ? photo.grno : place.grno,
+                                                     area ? photo.gnareacd : place.gnareacd, 1, 2, plantno})
+            .quitting;
     };
     bool quitting = false;
     if (photo.plantno > 0) {

@@ -60,7 +60,6 @@ struct ContainerEditorTest : PhotoScreenTest {
         savePhotoDateText(f.s.system(), f.s.puUsercd, "Photo taken:");
         plantdata::Q6FillPTHS(f.s);
         photostore::fillDRVS(f.s, *drives);
-        f.s.flow().picno = 40;
         f.s.flow().grno = 20;
         f.s.flow().gnareacd = 3;
         ProgramServices services;

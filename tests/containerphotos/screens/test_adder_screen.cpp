@@ -465,7 +465,7 @@ TEST_F(Adder, EditOpensOnlyWhatHasAnEditor)
 }
 
 // Edit on a garden line opens the garden photo editor on that area, without
-// the plant lines' notice, and puts the session's gardener and area back.
+// the plant lines' notice, and leaves the session's gardener and area alone.
 TEST_F(Adder, EditOnAGardenLineLeavesTheSessionsAreaAsItWas)
 {
     f.add("gardener", {{"grno", 20}, {"firstname", "Anne"}, {"surname", "Smith"}, {"profilecd", "G"}});
@@ -476,9 +476,9 @@ TEST_F(Adder, EditOnAGardenLineLeavesTheSessionsAreaAsItWas)
     f.s.flow().grno = 7;
     f.s.flow().gnareacd = 8;
     qint64 editedGr = 0, editedArea = 0;
-    opener.standIn("ZK605S04", [&](const QVariantMap&, Screen&) {
-        editedGr = f.s.flow().grno;
-        editedArea = f.s.flow().gnareacd;
+    opener.standIn("ZK605S04", [&](const QVariantMap& a, Screen&) {
+        editedGr = a.value("grno").toLongLong();
+        editedArea = a.value("gnareacd").toLongLong();
         return ChildResult{1, {}, false};
     });
     run(fill("LASTFOLDER"), [&](Screen& s) {

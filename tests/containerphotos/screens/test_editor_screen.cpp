@@ -420,7 +420,6 @@ TEST_F(ContainerEditor, EveryWriteRefusesAReadOnlyDatabaseFirst)
     f.open();
     plantdata::Q6FillPTHS(f.s);
     photostore::fillDRVS(f.s, *drives);
-    f.s.flow().picno = 40;
     edit([&](Editor& s) {
         clickRow(find<QListWidget>(s, "splistx"), kMaple1);
         drag(s.photo(), {10, 10}, {20, 20});

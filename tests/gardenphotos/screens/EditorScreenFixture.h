@@ -42,16 +42,22 @@ struct EditorScreenTest : PhotoScreenTest {
         f.add("gardpics", {{"picno", 5}, {"grno", 20}, {"gnareacd", 2}, {"seq", 1}});
         plantdata::Q6FillPTHS(f.s);
         plantdata::fillGardenerList(f.s);
-        f.s.flow().picno = 5;
-        f.s.flow().grno = 20;
-        f.s.flow().gnareacd = 1;
         opener.runReal(GardenPhotoEditorScreen::kName,
                        GardenPhotoEditorScreen::factory(drives, &menu, &links));
     }
-    void edit(GardenPhotoEditorContract::Args args, const std::function<void(GardenPhotoEditorScreen&)>& act)
+    // The photo and the caller's gardener and area the editor is opened on.
+    qint64 picno = 5, grno = 20, gnareacd = 1;
+    struct Opening {
+        int startpage = 1;
+        int plantoption = 2;
+        qint64 plantno = 0;
+    };
+    GardenPhotoEditorContract::Result edit(Opening o,
+                                           const std::function<void(GardenPhotoEditorScreen&)>& act)
     {
-        run<GardenPhotoEditorContract>(args,
-                                       [&](Screen& s) { act(static_cast<GardenPhotoEditorScreen&>(s)); });
+        return run<GardenPhotoEditorContract>(
+            {picno, grno, gnareacd, o.startpage, o.plantoption, o.plantno},
+            [&](Screen& s) { act(static_cast<GardenPhotoEditorScreen&>(s)); });
     }
     qint64 rect(qint64 plantno, int x1, int y1, int x2, int y2, qint64 specimenno = 0)
     {

@@ -104,7 +104,7 @@ TEST_F(EditorCommands, AreaNotesAreStoredWhenAcceptedAndZoomShowsThePhoto)
     const auto notes = argsOf("ZK100S09");
     ASSERT_EQ(notes.size(), 1);
     EXPECT_EQ(notes[0].value("mode"), "G_AREA_NOTES");
-    EXPECT_EQ(f.s.flow().picno, 5);
+    EXPECT_EQ(argsOf("ZK100S07").value(0).value("picno").toLongLong(), 5);
     EXPECT_EQ(opener.openedNames().count("ZK100S07"), 1);
 }
 

@@ -17,7 +17,7 @@ QString rosa(const EditorScreenTest& t)
 TEST_F(Editor, OpensOnTheCallersAreaWithThePhotoFoundAndThePlantsMarkedOnIt)
 {
     rect(7, 100, 320, 200, 400);
-    edit({1, 2, 7}, [&](GardenPhotoEditorScreen& s) {
+    const GardenPhotoEditorContract::Result r = edit({1, 2, 7}, [&](GardenPhotoEditorScreen& s) {
         EXPECT_EQ(texts(find<QListWidget>(s, "ar1x")),
                   QStringList({"*---- Anne Smith ----*", "Pond", "Beds",
                                "Click on this line to ADD/Remove an area"}));
@@ -33,8 +33,17 @@ TEST_F(Editor, OpensOnTheCallersAreaWithThePhotoFoundAndThePlantsMarkedOnIt)
         EXPECT_EQ(find<QLineEdit>(s, "mouseposn1")->text(), "100 320");
         click(&s, "cmdClose");
     });
-    EXPECT_EQ(f.s.flow().grno, 20);
-    EXPECT_EQ(f.s.flow().gnareacd, 1);
+    EXPECT_EQ(r.grno, 20);
+    EXPECT_EQ(r.gnareacd, 1);
+    EXPECT_EQ(f.s.flow().grno, 0) << "the session is left alone";
+
+    // A caller's area the photo is not linked to: the photo's first area.
+    gnareacd = 9;
+    const GardenPhotoEditorContract::Result other = edit({1, 2, 7}, [&](GardenPhotoEditorScreen& s) {
+        EXPECT_EQ(find<QListWidget>(s, "ar1x")->currentRow(), 1);
+        click(&s, "cmdClose");
+    });
+    EXPECT_EQ(QString("%1/%2").arg(other.grno).arg(other.gnareacd), "20/1");
 }
 
 TEST_F(Editor, APhotoOfNoAreaWarnsAndAMissingFileIsTold)
@@ -262,7 +271,7 @@ TEST_F(Editor, AreaLinesChooseThePlantsAndTheClosingLineOpensTheAreaLinks)
         EXPECT_EQ(texts(areas), QStringList({"*---- Anne Smith ----*", "Beds",
                                              "Click on this line to ADD/Remove an area"}));
         EXPECT_EQ(areas->currentRow(), 1);
-        EXPECT_EQ(f.s.flow().gnareacd, 2);
+        EXPECT_EQ(s.gnareacd(), 2);
         // With no area left the closing line is chosen, not clicked again.
         clickRow(areas, 2);
         EXPECT_EQ(linksOpened, 2);

@@ -16,7 +16,10 @@ struct AreaLinksScreen : EditorScreenTest {
         plantdata::fillGardenerList(f.s);
         opener.runReal(PhotoAreasScreen::kName, PhotoAreasScreen::factory());
     }
-    void areas(const std::function<void(Screen&)>& act) { run<PhotoAreasContract>({}, act); }
+    PhotoAreasContract::Result areas(const std::function<void(Screen&)>& act)
+    {
+        return run<PhotoAreasContract>({picno, grno, gnareacd}, act);
+    }
     static void chooseGardener(Screen& s, const QString& name)
     {
         auto* box = find<QComboBox>(s, "grxx");
@@ -27,7 +30,8 @@ struct AreaLinksScreen : EditorScreenTest {
 
 TEST_F(AreaLinksScreen, AddsAnotherGardenersAreaAfterItsLastPhotoAndKeepsOneArea)
 {
-    areas([&](Screen& s) {
+    const PickList areasBefore = f.s.area;
+    const PhotoAreasContract::Result r = areas([&](Screen& s) {
         EXPECT_TRUE(find<QComboBox>(s, "grxx")->currentText().startsWith("Anne"));
         auto* linked = find<QListWidget>(s, "ar1x");
         EXPECT_EQ(texts(linked), QStringList({"*---- Anne Smith ----*", "Pond", "Beds"}));
@@ -54,14 +58,16 @@ TEST_F(AreaLinksScreen, AddsAnotherGardenersAreaAfterItsLastPhotoAndKeepsOneArea
         click(&s, "cmdClose");
     });
     EXPECT_EQ(db().scalar("SELECT seq FROM gardpics WHERE deleted = 0 AND picno = 5").toInt(), 4);
-    EXPECT_EQ(f.s.flow().grno, 21);
+    EXPECT_EQ(r.grno, 21);
+    EXPECT_EQ(f.s.flow().grno, 0) << "the session is left alone";
+    EXPECT_EQ(f.s.area.size(), areasBefore.size()) << "the areas it lists are its own";
 }
 
 TEST_F(AreaLinksScreen, APhotoWithoutLinksShowsAnEmptyLine)
 {
     db().exec("UPDATE gardpics SET deleted = 1 WHERE picno = 5");
-    f.s.flow().grno = 99;
-    areas([&](Screen& s) {
+    grno = 99;
+    const PhotoAreasContract::Result r = areas([&](Screen& s) {
         EXPECT_EQ(find<QComboBox>(s, "grxx")->currentIndex(), -1);
         click(&s, "ADD"); // no gardener: nothing
         EXPECT_EQ(texts(find<QListWidget>(s, "ar1x")), QStringList({""}));
@@ -70,6 +76,7 @@ TEST_F(AreaLinksScreen, APhotoWithoutLinksShowsAnEmptyLine)
         click(&s, "cmdClose");
     });
     EXPECT_EQ(db().scalar("SELECT count(*) FROM gardpics WHERE deleted = 0 AND picno = 5").toInt(), 0);
+    EXPECT_EQ(QString("%1/%2").arg(r.grno).arg(r.gnareacd), "99/1") << "nothing chosen: the caller's";
 }
 
 struct SpecimenTie : EditorScreenTest {

@@ -436,6 +436,34 @@ TEST_F(MainWindowTest, ThePhotoListShowsTheMainPhotoElseTheLastAndStepsToItsEnds
     EXPECT_FALSE(widget(&w, "PICID")->isVisible());
 }
 
+// A right click on a photo that marks the plant opens the garden photo
+// editor on that photo and the window's gardener and area; the area chosen
+// there is the window's area in hand afterwards.
+TEST_F(MainWindowTest, ARightClickOnAMarkedPhotoEditsItOnTheWindowsArea)
+{
+    add("picheads", {{"picno", 1}, {"oleflag", "L"}, {"picfname", "a"}, {"strpic", pngBytes()}});
+    add("plantpic", {{"plantno", 101}, {"picno", 1}, {"seq", 1}});
+    add("gardpics", {{"picno", 1}, {"grno", 21}, {"gnareacd", 2}, {"seq", 1}});
+    add("picdets", {{"picno", 1}, {"plantno", 101}, {"x1", 1}, {"y1", 1}, {"x2", 9}, {"y2", 9}});
+    MainWindow& w = startAndOpen();
+    clickPlant("GPLTSx", "Acer palmatum");
+    const QString before = QStringLiteral("%1/%2").arg(session.flow().grno).arg(session.flow().gnareacd);
+    ASSERT_NE(before, "21/2");
+    QVariantMap given;
+    opener.standIn(QStringLiteral("ZK605S04"), [&](const QVariantMap& a, Screen&) {
+        given = a;
+        return ChildResult{QDialog::Rejected, {{"grno", 21}, {"gnareacd", 2}}};
+    });
+    click(&w, "Image1", Qt::RightButton);
+    EXPECT_EQ(given.value("picno").toLongLong(), 1);
+    EXPECT_EQ(given.value("plantno").toLongLong(), 101);
+    EXPECT_EQ(QStringLiteral("%1/%2")
+                  .arg(given.value("grno").toLongLong())
+                  .arg(given.value("gnareacd").toLongLong()),
+              before);
+    EXPECT_EQ(QStringLiteral("%1/%2").arg(session.flow().grno).arg(session.flow().gnareacd), "21/2");
+}
+
 // A photo that Plant Photos adds from a folder new to the session shows in
 // the pane as soon as the window is back, though the pane had looked up
 // photos of the folders known before.

@@ -122,8 +122,8 @@ TEST_F(ManagerEdits, EditOffersWhatSuitsAGardenPhotoInWhichThePlantIsMarked)
     link(1, 1, true);
     f.add("gardpics", {{"picno", 1}, {"grno", 1}, {"gnareacd", 1}});
     f.add("picdets", {{"picno", 1}, {"plantno", 7}, {"x1", 1}, {"y1", 1}, {"x2", 9}, {"y2", 9}});
-    opener.standIn("ZK605S04", [this](const QVariantMap&, Screen&) {
-        EXPECT_EQ(f.s.flow().picno, 1) << "the editor finds its photo there";
+    opener.standIn("ZK605S04", [](const QVariantMap& a, Screen&) {
+        EXPECT_EQ(a.value("picno").toLongLong(), 1) << "the editor is given its photo";
         return ChildResult{};
     });
     manage([&](Screen& s) {

@@ -223,12 +223,11 @@ TEST_F(ComposeTest, EditOpensThePhotosDetailsOnlyForAPhotoLinkedToThePlant)
         });
         const auto& call = opener.calls().last();
         EXPECT_EQ(call.name, marked ? "ZK605S04" : "ZK100S20");
-        if (marked)
+        if (marked) {
             EXPECT_EQ(call.args.value("plantno").toLongLong(), 12);
-        else
-            EXPECT_EQ(call.args.value("picno").toLongLong(), 1);
+        }
+        EXPECT_EQ(call.args.value("picno").toLongLong(), 1);
     }
-    EXPECT_EQ(f.s.flow().picno, 1);
 }
 
 TEST_F(ComposeTest, ThePictureOpensTheViewerOnlyForADiskPhoto)
@@ -308,8 +307,9 @@ TEST_F(ComposeTest, AnAreaPhotosEditOpensTheEditorOfTheActiveSource)
         EXPECT_EQ(opener.calls().last().name, c.opens) << c.source;
         EXPECT_EQ(opener.calls().last().args.value(c.arg).toLongLong(), c.value) << c.source;
     }
-    EXPECT_EQ(f.s.flow().grno, 3);
-    EXPECT_EQ(f.s.flow().gnareacd, 7);
+    const QVariantMap editor = opener.calls().last().args;
+    EXPECT_EQ(editor.value("grno").toLongLong(), 3);
+    EXPECT_EQ(editor.value("gnareacd").toLongLong(), 7);
 }
 
 TEST_F(ComposeTest, TheScreenWaitsForTheViewerAndClosesWhenTheGardenerLeftFromIt)

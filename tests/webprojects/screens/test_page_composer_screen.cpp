@@ -624,11 +624,10 @@ TEST_F(ComposerTest, ViewDetailsAndEditOpenThePhotosOwnScreens)
     f.s.flow().picno = 3;
     QString editing;
     opener.standIn("ZK605S04", [&](const QVariantMap& a, Screen&) {
-        const FlowState& flow = f.s.flow();
         editing = QStringLiteral("%1 %2 %3 plant %4")
-                      .arg(flow.picno)
-                      .arg(flow.grno)
-                      .arg(flow.gnareacd)
+                      .arg(a.value("picno").toLongLong())
+                      .arg(a.value("grno").toLongLong())
+                      .arg(a.value("gnareacd").toLongLong())
                       .arg(a.value("plantno").toLongLong());
         return ChildResult{0, {}};
     });
