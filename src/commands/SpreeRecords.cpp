@@ -205,7 +205,7 @@ void deleteSpree(const Session& s, qint64 recno)
     tx.commit();
 }
 
-mainwindow::ListLines existingSpecimenLines(const db::Database& db, qint64 plantno, qint64 sessionGrno,
+mainwindow::ListLines existingSpecimenLines(const db::Database& db, qint64 plantno, qint64 chosenGrno,
                                             qint64 initno)
 {
     struct Row {
@@ -254,7 +254,7 @@ mainwindow::ListLines existingSpecimenLines(const db::Database& db, qint64 plant
         location.surname = st.text(11);
         location.areaFound = !st.isNull(12);
         location.areadesc = st.text(13);
-        const QString where = mainwindow::specimenLocationText(location, sessionGrno);
+        const QString where = mainwindow::specimenLocationText(location, chosenGrno);
 
         mainwindow::ListLine line;
         line.text = QStringLiteral("  ") + QString::number(qty) + QStringLiteral("x ") +

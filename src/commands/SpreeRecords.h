@@ -97,7 +97,7 @@ void deleteSpree(const Session& s, qint64 recno);
 // a number, then by text. A plant without live specimens gives the one
 // placeholder line with `initno` in its number columns.
 inline const QString kNoSpecimensLine = QStringLiteral("This plant does not have specimens ");
-mainwindow::ListLines existingSpecimenLines(const db::Database& db, qint64 plantno, qint64 sessionGrno,
+mainwindow::ListLines existingSpecimenLines(const db::Database& db, qint64 plantno, qint64 chosenGrno,
                                             qint64 initno);
 
 } // namespace mb::commands

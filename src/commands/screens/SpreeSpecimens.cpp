@@ -39,7 +39,7 @@ SpreeSpecimens::SpreeSpecimens(ScreenContext& context, const SpreeSpecimensContr
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("SMNSx"));
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
-    smns_ = existingSpecimenLines(session().data(), args.plantno, session().flow().grno, session().initno);
+    smns_ = existingSpecimenLines(session().data(), args.plantno, args.grno, session().initno);
     for (const mainwindow::ListLine& l : std::as_const(smns_))
         new QListWidgetItem(l.text, list_);
     list_->setCurrentRow(0);

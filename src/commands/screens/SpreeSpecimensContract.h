@@ -11,6 +11,7 @@ struct SpreeSpecimensContract {
     struct Args {
         MB_FIELD(qint64, plantno, 0);  // whose live specimens are listed
         MB_FIELD(QString, plname, {}); // its display name, shown read-only
+        MB_FIELD(qint64, grno, 0);     // the caller's gardener, whose name the lines leave out
 
         MB_FIELDS(Args);
     };

@@ -796,8 +796,8 @@ void SpreesPage::getAPlant(bool existing)
         const QString plname =
             plantdata::getPlname(s.data(), plantno, names, plantdata::NamePreferences::from(s),
                                  plantdata::SubspeciesTypes::load(s.data()));
-        const SpreeSpecimensContract::Result pick =
-            window_.openChild<SpreeSpecimensContract>(QStringLiteral("FINDSPEC"), {plantno, plname});
+        const SpreeSpecimensContract::Result pick = window_.openChild<SpreeSpecimensContract>(
+            QStringLiteral("FINDSPEC"), {plantno, plname, state().flow().grno});
         if (pick.quitting || pick.cancelled)
             return;
         const qint64 smn = pick.smnRecno;

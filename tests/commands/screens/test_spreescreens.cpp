@@ -535,6 +535,29 @@ TEST_F(SpreeScreenTest, ExistingSpecimensButtons)
     }
 }
 
+TEST_F(SpreeScreenTest, ExistingSpecimensLeaveOutTheNameOfTheCallersGardenerNotTheSessions)
+{
+    db().insert("gardener", {{"grno", 3}, {"firstname", "Ann"}, {"surname", "Bell"}});
+    db().insert("gnareas", {{"grno", 3}, {"gnareacd", 2}, {"areadesc", "Top bed"}});
+    specimen(5, "A", 0, {{"smnsqty", 1}, {"grno", 3}, {"gnareacd", 2}});
+    const struct {
+        qint64 grno;
+        const char* line;
+    } cases[] = {
+        {3, "  1x A: No More Info: Top bed"},
+        {4, "  1x A: No More Info: Ann Bell:Top bed"},
+        {0, "  1x A: No More Info: Ann Bell:Top bed"},
+    };
+    for (const auto& c : cases) {
+        // Another gardener stands in the session than the one the caller names.
+        session.flow().grno = c.grno == 3 ? 4 : 3;
+        open(SpreeSpecimens::kName, {{"plantno", 5}, {"plname", "Rosa"}, {"grno", c.grno}}, [&](Screen& s) {
+            EXPECT_EQ(texts(widget<QListWidget>(&s, "SMNSx")), QStringList{c.line}) << c.grno;
+            click(&s, "cmdCancel");
+        });
+    }
+}
+
 TEST_F(SpreeScreenTest, ExistingSpecimensWithNoRowChosen)
 {
     specimen(5, "A");

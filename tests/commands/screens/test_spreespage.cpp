@@ -466,6 +466,7 @@ TEST_F(SpreesPageTest, FindAnExistingItemLinksTheChosenSpecimen)
     opener.standIn("ZK604S27", [&](const QVariantMap& args, Screen&) {
         EXPECT_EQ(args.value("plantno").toLongLong(), 103);
         EXPECT_EQ(args.value("plname").toString(), "Lavender");
+        EXPECT_EQ(args.value("grno").toLongLong(), session.flow().grno) << "the window's own gardener";
         return ChildResult{1, {{"smnRecno", loose}, {"cancelled", false}}};
     });
     pageClick("cmdFindExist");
