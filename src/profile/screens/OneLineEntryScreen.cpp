@@ -334,12 +334,8 @@ QWidget* OneLineEntryScreen::buildPhotoPage()
 
 void OneLineEntryScreen::startAdd()
 {
-    Session& s = session();
     loading_ = true;
     opmode_->setText(QStringLiteral("Adding a new NEW PLANT"));
-    s.flow().plantFields.clear();
-    s.flow().hybridg.clear();
-    s.flow().hybridsp.clear();
     parts_ = {};
     setBox(genus_, QString());
     setBox(species_, kPad30);
@@ -384,8 +380,6 @@ void OneLineEntryScreen::startEdit()
     if (const int row = rowOfCode(s.ssp, sspcode, Ties::Last))
         parts_.sspRow = row;
     parts_.sspType = sspTypeOf(s.ssp, parts_.sspRow);
-    s.flow().hybridg.clear();
-    s.flow().hybridsp.clear();
     showParts();
     setBox(line_, plantdata::getPlname(
                       db, plantno_,
@@ -471,8 +465,6 @@ void OneLineEntryScreen::lineEdited()
     parts_ = sp.parts;
     if (sp.lineChanged)
         setBox(line_, sp.line, sp.caret);
-    session().flow().hybridg = parts_.hybridG;
-    session().flow().hybridsp = parts_.hybridSP;
     showParts();
     suggest(sp.typing);
     chgs_ = true;
@@ -500,8 +492,6 @@ void OneLineEntryScreen::showParts()
 void OneLineEntryScreen::compose()
 {
     setBox(line_, composeNameLine(parts_));
-    session().flow().hybridg = parts_.hybridG;
-    session().flow().hybridsp = parts_.hybridSP;
 }
 
 void OneLineEntryScreen::suggest(Split::Typing typing)

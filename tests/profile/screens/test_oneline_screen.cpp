@@ -127,6 +127,7 @@ TEST_F(OneLineScreen, AddRefusesInItsOrderAndWritesNothing)
 TEST_F(OneLineScreen, AKnownGenusIsSuggestedAndTakenWithItsMark)
 {
     fx.db().exec(QStringLiteral("UPDATE gendata SET hybridg = '×' WHERE genuscd = 10"));
+    plantdata::makePlantCurrent(s(), 102); // the caller's plant in hand
     auto o = adding();
     typeLine(o.get(), "ac");
     EXPECT_EQ(box(o.get(), "autotext1"), "Acer");
@@ -142,6 +143,12 @@ TEST_F(OneLineScreen, AKnownGenusIsSuggestedAndTakenWithItsMark)
     // Unticking the mark composes the line again.
     click(o.get(), "LHybridGx");
     EXPECT_EQ(widget<QLineEdit>(o.get(), "PLname")->text(), "Acer palmatum");
+    // The marks and the name stay the screen's own: the session keeps what it held.
+    click(o.get(), "LHybridSP");
+    EXPECT_EQ(widget<QLineEdit>(o.get(), "chybridSP")->text(), "×");
+    EXPECT_EQ(s().flow().hybridg, "");
+    EXPECT_EQ(s().flow().hybridsp, "");
+    EXPECT_EQ(s().plant(QStringLiteral("plantno")).toLongLong(), 102);
 }
 
 TEST_F(OneLineScreen, EditModeSavesTheProfileAndAsksBeforeChangesAreLost)
