@@ -101,11 +101,12 @@ void BM_LoadProfile(benchmark::State& state)
     World* w = world(state);
     if (!w)
         return;
+    const Place place{w->s.grindx, w->s.areaindx, w->s.area};
     size_t i = 0;
     for (auto _ : state) {
         const qint64 plantno = w->nameOrder[(i += 7919) % w->nameOrder.size()];
         const auto p = loadProfilePlant(w->s, plantno, w->types);
-        benchmark::DoNotOptimize(membershipOf(w->s, {w->s.grindx, w->s.areaindx}, plantno));
+        benchmark::DoNotOptimize(membershipOf(w->s, place, plantno));
         benchmark::DoNotOptimize(specimenLines(w->s, plantno));
         benchmark::DoNotOptimize(reviewLines(w->s, plantno));
         benchmark::DoNotOptimize(p);

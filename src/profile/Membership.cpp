@@ -2,7 +2,6 @@
 #include "frame/ReadOnly.h"
 
 #include "gardens/GardenAreas.h"
-#include "plantdata/PlantNotes.h"
 #include "platform/db/Database.h"
 #include "platform/prompter/Prompter.h"
 #include "profile/ProfileSave.h"
@@ -46,7 +45,7 @@ std::optional<Where> checked(const Session& s, Prompter& prompter, const Place& 
                       : action == Action::Apply ? s.param1().trimmed() + QStringLiteral(" is Invalid") + again
                                                 : s.param1().trimmed() + QStringLiteral(" is Invalid"),
                       QStringLiteral("Grindx"));
-    if (place.areaRow <= 0 || place.areaRow > s.area.size())
+    if (place.areaRow <= 0 || place.areaRow > place.areas.size())
         return refuse(MembershipStop::NoArea,
                       action == Action::Move    ? QStringLiteral("Nothing to Move")
                       : action == Action::Apply ? s.param2().trimmed() + QStringLiteral(" is Invalid") + again
@@ -55,7 +54,7 @@ std::optional<Where> checked(const Session& s, Prompter& prompter, const Place& 
     if (action == Action::Move && !inArea)
         return refuse(MembershipStop::NotInArea, QStringLiteral("Nothing to Move"),
                       QStringLiteral("Areaindx"));
-    const PickRow& area = s.area.at(place.areaRow - 1);
+    const PickRow& area = place.areas.at(place.areaRow - 1);
     if (s.isNoRecord(area.key))
         return refuse(MembershipStop::NoAreas,
                       s.param2().trimmed() + QStringLiteral(" is not defined\n\n") +
@@ -117,13 +116,27 @@ qint64 holdingBedOf(const Session& s, qint64 grno)
     return gardens::holdingBed(s.data(), grno);
 }
 
-Membership membershipOf(Session& s, const Place& place, qint64 plantno)
+std::optional<PlaceKeys> keysOf(const Session& s, const Place& place)
 {
-    const bool rows =
-        place.grRow > 0 && place.grRow <= s.gr.size() && place.areaRow > 0 && place.areaRow <= s.area.size();
-    const plantdata::PlantInArea here =
-        plantdata::checkPlantInArea(s, rows ? place.grRow : 0, rows ? place.areaRow : 0, plantno);
-    return {here.in, qint64(here.qty)};
+    if (place.grRow <= 0 || place.grRow > s.gr.size() || place.areaRow <= 0 ||
+        place.areaRow > place.areas.size())
+        return std::nullopt;
+    return PlaceKeys{s.gr.at(place.grRow - 1).key.toLongLong(),
+                     place.areas.at(place.areaRow - 1).key.toLongLong()};
+}
+
+Membership membershipOf(const Session& s, const Place& place, qint64 plantno)
+{
+    const std::optional<PlaceKeys> keys = keysOf(s, place);
+    if (!keys)
+        return {};
+    db::Statement st =
+        s.data().prepare(QStringLiteral("SELECT qty FROM gardens WHERE grno = ? AND gnareacd = ? AND "
+                                        "plantno = ? AND deleted = 0 ORDER BY recno LIMIT 1"));
+    st.bind(1, keys->grno).bind(2, keys->gnareacd).bind(3, plantno);
+    if (!st.next())
+        return {};
+    return {true, qint64(st.real(0))};
 }
 
 MembershipOutcome applyHere(Session& s, Prompter& prompter, const Place& place, qint64 plantno, qint64 typed)
@@ -176,7 +189,6 @@ MembershipOutcome applyHere(Session& s, Prompter& prompter, const Place& place, 
     }
     out.qty = q;
     out.moved = waiting != 0;
-    membershipOf(s, place, plantno);
     return out;
 }
 
@@ -198,7 +210,6 @@ MembershipOutcome removeHere(Session& s, Prompter& prompter, const Place& place,
         prompter.notice(QStringLiteral("Plant not found in this area"), QStringLiteral("Information only..."),
                         Icon::Question, 400);
     }
-    membershipOf(s, place, plantno);
     return out;
 }
 

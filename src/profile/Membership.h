@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace mb {
 class Prompter;
 }
@@ -14,18 +16,29 @@ class Prompter;
 // in an area bound what may be done there.
 namespace mb::profile {
 
-// The rows of the session's gr and area lists the header has chosen (from 1).
+// What the header has chosen: the row of the session's gardener list gr, and
+// the row of `areas`, that gardener's areas as the header lists them
+// (plantdata::gardenerAreas). Rows count from 1; 0 is none.
 struct Place {
     int grRow = 0;
     int areaRow = 0;
+    PickList areas;
 };
 
-// The membership test: in1 and qty of the session for the plant there.
+// The gardener and area the place's rows stand for; nothing while either row
+// is 0 or beyond its list.
+struct PlaceKeys {
+    qint64 grno = 0;
+    qint64 gnareacd = 0;
+};
+std::optional<PlaceKeys> keysOf(const Session& s, const Place& place);
+
+// The membership test: whether the plant grows there (in1), and how many.
 struct Membership {
     bool in = false;
     qint64 qty = 0;
 };
-Membership membershipOf(Session& s, const Place& place, qint64 plantno);
+Membership membershipOf(const Session& s, const Place& place, qint64 plantno);
 
 enum class MembershipStop { None, ReadOnly, NoGardener, NoArea, NotInArea, NoAreas, Heading, HasSpecimens };
 

@@ -29,6 +29,8 @@ struct Gardens : ProfileFixture {
         cy = gardenerRow(23);
         gardenerRow(21);
     }
+    // Rows `grRow` of gr and `areaRow` of the areas last listed.
+    Place at(int grRow, int areaRow) { return {grRow, areaRow, s().area}; }
     qint64 qty(qint64 grno, qint64 area, qint64 plantno) const
     {
         const QVariant v =
@@ -67,10 +69,10 @@ TEST(Membership, ApplyHereQuantities)
         if (c.corrected)
             g.prompter.expectMessage("Quantity entered   = 2\n\nNumber of specimens in this area= 5");
         g.prompter.setMessagesAllowed(false);
-        const MembershipOutcome out = applyHere(g.s(), g.prompter, {g.ann, 3}, 101, c.typed);
+        const MembershipOutcome out = applyHere(g.s(), g.prompter, g.at(g.ann, 3), 101, c.typed);
         EXPECT_TRUE(out.ok());
         EXPECT_EQ(g.qty(21, 3, 101), c.stored);
-        const Membership here = membershipOf(g.s(), {g.ann, 3}, 101);
+        const Membership here = membershipOf(g.s(), g.at(g.ann, 3), 101);
         EXPECT_TRUE(here.in);
         EXPECT_EQ(here.qty, c.stored);
         if (c.corrected) {
@@ -82,7 +84,7 @@ TEST(Membership, ApplyHereQuantities)
     // A quantity changed where the plant stands already.
     Gardens g;
     g.place(21, 1, 101, 2);
-    applyHere(g.s(), g.prompter, {g.ann, 1}, 101, 6);
+    applyHere(g.s(), g.prompter, g.at(g.ann, 1), 101, 6);
     EXPECT_EQ(g.qty(21, 1, 101), 6);
     EXPECT_EQ(g.value("SELECT count(*) FROM gardens WHERE deleted = 0").toInt(), 1);
 }
@@ -95,7 +97,7 @@ TEST(Membership, APlantInTheHoldingBedMovesWhenTheUserAgrees)
         g.place(21, 4, 102, 1);
         g.place(22, 1, 102, 1);
         g.prompter.answer(a, "This plant is in the HOLDING bed\n\nDo you wish to MOVE it to this area?");
-        const MembershipOutcome out = applyHere(g.s(), g.prompter, {g.ann, 3}, 102, 2);
+        const MembershipOutcome out = applyHere(g.s(), g.prompter, g.at(g.ann, 3), 102, 2);
         EXPECT_EQ(out.moved, a == Answer::Yes);
         EXPECT_EQ(g.qty(21, 3, 102), 2);
         EXPECT_EQ(g.qty(21, 4, 102), a == Answer::Yes ? -1 : 1);
@@ -105,7 +107,7 @@ TEST(Membership, APlantInTheHoldingBedMovesWhenTheUserAgrees)
     // Applying to the Holding Bed itself asks nothing.
     Gardens g;
     g.place(21, 4, 102, 1);
-    applyHere(g.s(), g.prompter, {g.ann, 4}, 102, 3);
+    applyHere(g.s(), g.prompter, g.at(g.ann, 4), 102, 3);
     EXPECT_EQ(g.qty(21, 4, 102), 3);
 }
 
@@ -142,7 +144,7 @@ TEST(Membership, TheSharedChecks)
         const int grRow = c.gr == 1 ? g.ann : c.gr == 2 ? g.cy : 0;
         g.gardenerRow(c.gr == 2 ? 23 : 21);
         g.prompter.expectMessage(c.message);
-        const Place place{grRow, c.area};
+        const Place place = g.at(grRow, c.area);
         const MembershipOutcome out = c.button == Apply    ? applyHere(g.s(), g.prompter, place, 101, 1)
                                       : c.button == Remove ? removeHere(g.s(), g.prompter, place, 101)
                                                            : checkMove(g.s(), g.prompter, place, 101, false);
@@ -161,23 +163,23 @@ TEST(Membership, SpecimensKeepThePlantInItsArea)
     g.place(21, 3, 101, 1);
     g.specimen(101, 1, 21, 3, 0); // a specimen of quantity 0 still counts
     g.prompter.expectMessage("where you can remove Specimens");
-    MembershipOutcome out = removeHere(g.s(), g.prompter, {g.ann, 3}, 101);
+    MembershipOutcome out = removeHere(g.s(), g.prompter, g.at(g.ann, 3), 101);
     EXPECT_EQ(out.stop, MembershipStop::HasSpecimens);
     EXPECT_EQ(out.focus, "SMNSindx");
     EXPECT_EQ(g.qty(21, 3, 101), 1);
     g.prompter.expectMessage("where you can move Specimens");
-    EXPECT_EQ(checkMove(g.s(), g.prompter, {g.ann, 3}, 101, true).stop, MembershipStop::HasSpecimens);
+    EXPECT_EQ(checkMove(g.s(), g.prompter, g.at(g.ann, 3), 101, true).stop, MembershipStop::HasSpecimens);
 
     // Without specimens: the row goes without a question; nothing there is told.
     g.place(21, 1, 102, 4);
-    out = removeHere(g.s(), g.prompter, {g.ann, 1}, 102);
+    out = removeHere(g.s(), g.prompter, g.at(g.ann, 1), 102);
     EXPECT_TRUE(out.removed);
     EXPECT_EQ(g.qty(21, 1, 102), -1);
-    EXPECT_FALSE(membershipOf(g.s(), {g.ann, 1}, 102).in);
+    EXPECT_FALSE(membershipOf(g.s(), g.at(g.ann, 1), 102).in);
     g.prompter.expectNotice("Plant not found in this area");
-    EXPECT_FALSE(removeHere(g.s(), g.prompter, {g.ann, 1}, 102).removed);
+    EXPECT_FALSE(removeHere(g.s(), g.prompter, g.at(g.ann, 1), 102).removed);
     EXPECT_EQ(g.prompter.last()->ms, 400);
-    EXPECT_TRUE(checkMove(g.s(), g.prompter, {g.ann, 1}, 103, true).ok());
+    EXPECT_TRUE(checkMove(g.s(), g.prompter, g.at(g.ann, 1), 103, true).ok());
     EXPECT_TRUE(g.prompter.verifyDone());
 }
 
@@ -188,7 +190,7 @@ TEST(Membership, ReadOnlyIsRefusedFirst)
     g.readOnly();
     for (int i = 0; i < 3; ++i) {
         g.prompter.expectMessage("This database is READ ONLY");
-        const Place place{g.ann, 1};
+        const Place place = g.at(g.ann, 1);
         const MembershipOutcome out = i == 0   ? applyHere(g.s(), g.prompter, place, 101, 1)
                                       : i == 1 ? removeHere(g.s(), g.prompter, place, 101)
                                                : checkMove(g.s(), g.prompter, place, 101, true);
@@ -202,11 +204,21 @@ TEST(Membership, TheTestFollowsTheChosenRows)
 {
     Gardens g;
     g.place(21, 3, 103, 5);
-    EXPECT_EQ(membershipOf(g.s(), {g.ann, 3}, 103).qty, 5);
-    EXPECT_TRUE(membershipOf(g.s(), {g.ann, 3}, 103).in);
-    EXPECT_FALSE(membershipOf(g.s(), {g.ann, 1}, 103).in);
-    EXPECT_FALSE(membershipOf(g.s(), {0, 3}, 103).in);
-    EXPECT_FALSE(membershipOf(g.s(), {g.ann, 99}, 103).in) << "a row beyond the list is none";
+    g.s().flow().grno = 77; // the place in hand, which the test leaves alone
+    g.s().flow().gnareacd = 78;
+    EXPECT_EQ(membershipOf(g.s(), g.at(g.ann, 3), 103).qty, 5);
+    EXPECT_TRUE(membershipOf(g.s(), g.at(g.ann, 3), 103).in);
+    EXPECT_FALSE(membershipOf(g.s(), g.at(g.ann, 1), 103).in);
+    EXPECT_FALSE(membershipOf(g.s(), g.at(0, 3), 103).in);
+    EXPECT_FALSE(membershipOf(g.s(), g.at(g.ann, 99), 103).in) << "a row beyond the list is none";
+    EXPECT_EQ(g.s().flow().grno, 77);
+    EXPECT_EQ(g.s().flow().gnareacd, 78);
+    const std::optional<PlaceKeys> keys = keysOf(g.s(), g.at(g.ann, 3));
+    ASSERT_TRUE(keys);
+    EXPECT_EQ(keys->grno, 21);
+    EXPECT_EQ(keys->gnareacd, 3);
+    EXPECT_FALSE(keysOf(g.s(), g.at(g.ann, 99)));
+    EXPECT_FALSE(keysOf(g.s(), g.at(0, 3)));
     EXPECT_EQ(holdingBedOf(g.s(), 21), 4);
     EXPECT_EQ(holdingBedOf(g.s(), 23), 0);
 }

@@ -440,8 +440,9 @@ void WindowCommands::mueditprofile(const QString& screen)
     bool quitting = false;
     if (line.specimen == 0) {
         if (screen == QLatin1String(PlantProfileContract::name))
-            quitting = w.openChild<PlantProfileContract>(QStringLiteral("doZK100S36"),
-                                                         {MainWindow::kName, line.plantno})
+            quitting = w.openChild<PlantProfileContract>(
+                            QStringLiteral("doZK100S36"),
+                            PlantProfileContract::Args::onChosenPlace(s, {MainWindow::kName, line.plantno}))
                            .quitting;
         else
             quitting =

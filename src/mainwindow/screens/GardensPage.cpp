@@ -740,8 +740,9 @@ void GardensPage::doubleClickLine()
     }
     state().rememberProfile(line.plantno, recno, state().remembered().hPLinit);
     if (screen_
-            .openChild<PlantProfileContract>(QStringLiteral("XXXX"),
-                                             {QStringLiteral("ZK037S01"), line.plantno})
+            .openChild<PlantProfileContract>(
+                QStringLiteral("XXXX"),
+                PlantProfileContract::Args::onChosenPlace(s, {QStringLiteral("ZK037S01"), line.plantno}))
             .quitting)
         return;
     // The profile may have deleted the plant.

@@ -368,7 +368,8 @@ void PlantsPage::rightClickLine()
     switch (choice) {
     case 1:
         runCommand<PlantProfileContract>(QStringLiteral("mueditprofile ZK100S36"),
-                                         {QStringLiteral("ZK037S01"), line->plantno});
+                                         PlantProfileContract::Args::onChosenPlace(
+                                             session(), {QStringLiteral("ZK037S01"), line->plantno}));
         break;
     case 2:
         runCommand<OneLineEditContract>(QStringLiteral("mueditprofile ZK100S40"), {.plantno = line->plantno});

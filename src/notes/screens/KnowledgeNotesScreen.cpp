@@ -348,7 +348,9 @@ void KnowledgeNotesScreen::openProfile()
 {
     if (!askUnsaved() || !plantStands())
         return;
-    if (openChild<PlantProfileContract>(kXXXX, {kCallCode, shown_.plantno}).quitting)
+    if (openChild<PlantProfileContract>(
+            kXXXX, PlantProfileContract::Args::onChosenPlace(session(), {kCallCode, shown_.plantno}))
+            .quitting)
         return;
     // The profile may have deleted the plant.
     if (!plantStands()) {

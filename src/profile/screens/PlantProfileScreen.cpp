@@ -69,8 +69,7 @@ PlantProfileScreen::PlantProfileScreen(ScreenContext& context, const QVariantMap
     Session& s = session();
     const PlantProfileContract::Args a = PlantProfileContract::Args::fromMap(args);
     calledby_ = a.caller;
-    ogrindx_ = s.grindx;
-    oareaindx_ = s.areaindx;
+    startPlace(a.grno, a.gnareacd);
     build();
     oplantno_ = a.plantno;
     setSaveShown(false);
@@ -647,9 +646,16 @@ void PlantProfileScreen::duplicate()
 {
     if (!mayDropChanges(QStringLiteral("Confirmation required")) || !plant_)
         return;
+    // ZK100S01 takes no gardener: its Holding Bed starts on the session's
+    // chosen row, so the header's stands there while it is open, and the
+    // caller's after.
+    Session& s = session();
+    const int callerRow = s.grindx;
+    s.grindx = place_.grRow;
     // The plant's own genus: empty for a plant known by its common name.
     const AddPlantContract::Result r =
         openChild<AddPlantContract>(kXXXX, {plant_->text("genus").trimmed(), oplantno_});
+    s.grindx = callerRow;
     if (r.quitting)
         return;
     if (r.pubvar1 && r.added > 0)
@@ -664,8 +670,10 @@ void PlantProfileScreen::photos()
     if (!mayDropChanges(QStringLiteral("Confirmation required")))
         return;
     plantdata::makePlantCurrent(session(), oplantno_);
+    // The header's place; while it has none, the place in hand.
     const FlowState& flow = session().flow();
-    if (openChild<PlantPhotosContract>(kXXXX, {0, oplantno_, flow.grno, flow.gnareacd}).quitting)
+    const PlaceKeys where = keysOf(session(), place_).value_or(PlaceKeys{flow.grno, flow.gnareacd});
+    if (openChild<PlantPhotosContract>(kXXXX, {0, oplantno_, where.grno, where.gnareacd}).quitting)
         return;
     if (!plantStands(session().data(), oplantno_)) {
         release();
@@ -708,7 +716,6 @@ void PlantProfileScreen::showMainPhoto()
                            Icon::Question);
         return;
     }
-    session().flow().picno = photo.picno;
     plantdata::makePlantCurrent(session(), oplantno_);
     if (photo.kind == QLatin1String("E"))
         prompter().message(QStringLiteral("Embedded photos are no longer supported"),
@@ -788,9 +795,6 @@ void PlantProfileScreen::closeAsked(int how)
 
 void PlantProfileScreen::release()
 {
-    Session& s = session();
-    s.grindx = ogrindx_;
-    s.areaindx = oareaindx_;
     released_ = true;
 }
 

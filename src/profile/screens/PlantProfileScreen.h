@@ -3,8 +3,10 @@
 #include "frame/screens/MonthPair.h"
 #include "frame/screens/Screen.h"
 #include "frame/screens/ScreenHelpWiring.h"
+#include "notes/screens/NotesEditorContract.h"
 #include "plantdata/DrivesAndGuide.h"
 #include "plantdata/PlantNames.h"
+#include "profile/Membership.h"
 #include "profile/ProfileLoad.h"
 #include "profile/SizeBlock.h"
 #include "profile/screens/PlantProfileContract.h"
@@ -150,6 +152,10 @@ private:
     void bakfrom23();
 
     // Membership.
+    void startPlace(qint64 grno, qint64 gnareacd);
+    // Lists the areas of the gardener in row `grRow` of gr; gives the first
+    // that is no heading.
+    int listAreas(int grRow);
     void gardenerChosen(int row);
     void areaChosen(int row);
     void membershipTest();
@@ -159,6 +165,9 @@ private:
     void whoHasIt();
 
     // Notes and label.
+    // `args` with the names of the plant in hand and this plant's genus mark;
+    // the species mark only as `args` gives it (the Species notes).
+    NotesEditorContract::Args notesEditorArgs(NotesEditorContract::Args args) const;
     void editGenusNote(GenusNote note);
     void editSpeciesNotes(bool division);
     void showSpeciesNotes(bool division);
@@ -189,8 +198,7 @@ private:
     std::optional<ProfilePlant> plant_;
     QString calledby_;
     qint64 oplantno_ = 0;
-    int ogrindx_ = 0;
-    int oareaindx_ = 0;
+    Place place_; // the header's gardener and area, the screen's own
     int pageshowing_ = PlantPage;
     bool filledlins_ = false;
     bool filledtsks_ = false;

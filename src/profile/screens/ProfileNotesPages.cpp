@@ -140,6 +140,15 @@ QWidget* PlantProfileScreen::buildPlantPage()
 
 // ------------------------------------------------------------ genus notes
 
+NotesEditorContract::Args PlantProfileScreen::notesEditorArgs(NotesEditorContract::Args args) const
+{
+    const QString speciesMark = args.hybridsp;
+    args = NotesEditorContract::Args::withPlantInHand(session(), args);
+    args.hybridg = plant_ ? plant_->genusText("hybridg") : QString();
+    args.hybridsp = speciesMark;
+    return args;
+}
+
 void PlantProfileScreen::editGenusNote(GenusNote note)
 {
     if (!plant_)
@@ -158,10 +167,8 @@ void PlantProfileScreen::editGenusNote(GenusNote note)
     }
     const QString field = genusNoteField(note);
     const auto storedText = [&] { return genusNoteText(s.data(), recno, note); };
-    s.flow().hybridg = plant_->genusText("hybridg");
     const NotesEditorContract::Result r = openChild<NotesEditorContract>(
-        kXXXX, NotesEditorContract::Args::withPlantInHand(
-                   s, {QStringLiteral("Genus"), {}, genusNoteHeading(note), storedText()}));
+        kXXXX, notesEditorArgs({QStringLiteral("Genus"), {}, genusNoteHeading(note), storedText()}));
     const bool saved = r.acceptchg && saveGenusNote(s, prompter(), genuscd, note, r.info);
     if (r.quitting)
         return;
@@ -232,12 +239,11 @@ void PlantProfileScreen::editSpeciesNotes(bool division)
         args.divdesc = divdesc_->text();
     } else {
         const QString mark = speciesHybridMark(s.data(), recno);
-        s.flow().hybridsp = mark;
         args.mode = QStringLiteral("Species");
         args.datamode = speciesNotesHeading(plant_->text("species"), mark);
+        args.hybridsp = mark;
     }
-    const NotesEditorContract::Result r =
-        openChild<NotesEditorContract>(kXXXX, NotesEditorContract::Args::withPlantInHand(s, args));
+    const NotesEditorContract::Result r = openChild<NotesEditorContract>(kXXXX, notesEditorArgs(args));
     if (r.acceptchg)
         saveSpeciesNotes(s, prompter(), genuscd, code, r.info);
     if (r.quitting)
@@ -251,16 +257,12 @@ void PlantProfileScreen::editPlantNotes()
 {
     Session& s = session();
     const NotesEditorContract::Result r = openChild<NotesEditorContract>(
-        kXXXX, NotesEditorContract::Args::withPlantInHand(
-                   s, {QStringLiteral("Cultivar"),
-                       {},
-                       QStringLiteral("Specific Notes for this Plant/Cultivar"),
-                       storedText(pknowledg_->toPlainText())}));
-    if (r.acceptchg && savePlantNotes(s, prompter(), oplantno_, r.info)) {
-        s.setPlant(QStringLiteral("pknowledg"), r.info);
-        if (plant_)
-            plant_->row.insert(QStringLiteral("pknowledg"), r.info);
-    }
+        kXXXX, notesEditorArgs({QStringLiteral("Cultivar"),
+                                {},
+                                QStringLiteral("Specific Notes for this Plant/Cultivar"),
+                                storedText(pknowledg_->toPlainText())}));
+    if (r.acceptchg && savePlantNotes(s, prompter(), oplantno_, r.info) && plant_)
+        plant_->row.insert(QStringLiteral("pknowledg"), r.info);
     if (r.quitting)
         return;
     // What the editor did not save gives way to the stored notes.

@@ -341,10 +341,8 @@ void PlantProfileScreen::editTopicNotes(bool care)
                         lines.at(std::min(row(care ? tsksList_ : linsList_), int(lines.size()) - 1)));
     if (!edit)
         return;
-    session().flow().hybridg = plant_->genusText("hybridg");
     const NotesEditorContract::Result r = openChild<NotesEditorContract>(
-        kXXXX, NotesEditorContract::Args::withPlantInHand(
-                   session(), {QStringLiteral("Genus"), {}, edit->heading, edit->notes}));
+        kXXXX, notesEditorArgs({QStringLiteral("Genus"), {}, edit->heading, edit->notes}));
     if (r.acceptchg)
         storeTopicNotes(session(), topic, genuscd, edit->code, r.info);
     if (r.quitting)
@@ -420,15 +418,14 @@ void PlantProfileScreen::specimenOpened(bool adding)
     }
     if (!mayDropChanges(QStringLiteral("Confirmation required")))
         return;
-    s.setPlant(QStringLiteral("plantno"), oplantno_);
     if (!plantdata::makePlantCurrent(s, oplantno_)) {
         prompter().message(QStringLiteral("Not found in PLANTS"), QStringLiteral("Warning"), Icon::Question);
         return;
     }
     SpecimenProfileContract::Args args;
     args.adding = adding;
-    args.grno = chosenGardener(s);
-    args.gnareacd = chosenArea(s);
+    args.grno = keyAt(s.gr, place_.grRow).value_or(0);
+    args.gnareacd = keyAt(place_.areas, place_.areaRow).value_or(0);
     args.page = 1;
     args.specimen = specimen;
     args.plantno = oplantno_;
@@ -443,50 +440,61 @@ void PlantProfileScreen::specimenOpened(bool adding)
 
 void PlantProfileScreen::bakfrom23()
 {
-    Session& s = session();
-    const int grRow = s.grindx;
-    const int areaRow = s.areaindx;
-    if (grRow > 0 && grRow <= s.gr.size())
-        plantdata::fillarea(s, grRow);
-    s.areaindx = std::min(areaRow, int(s.area.size()));
+    // The specimen profile may have added areas: the gardener's are read again.
+    if (place_.grRow > 0 && place_.grRow <= session().gr.size())
+        listAreas(place_.grRow);
+    place_.areaRow = std::min(place_.areaRow, int(place_.areas.size()));
     fillMembershipLists();
     membershipTest();
 }
 
 // -------------------------------------------------------------- membership
 
+void PlantProfileScreen::startPlace(qint64 grno, qint64 gnareacd)
+{
+    // None is a list's no-record row, where it has one.
+    const qint64 none = session().initno;
+    place_.grRow = rowOf(session().gr, grno != 0 ? grno : none);
+    listAreas(place_.grRow);
+    place_.areaRow = rowOf(place_.areas, gnareacd != 0 ? gnareacd : none);
+}
+
+int PlantProfileScreen::listAreas(int grRow)
+{
+    int first = 1;
+    place_.areas = plantdata::gardenerAreas(session(), keyAt(session().gr, grRow).value_or(0),
+                                            QStringLiteral("None"), &first);
+    return first;
+}
+
 void PlantProfileScreen::fillMembershipLists()
 {
-    const Session& s = session();
-    ui::fillCombo(gardeners_, s.gr);
-    ui::fillCombo(areas_, s.area);
+    ui::fillCombo(gardeners_, session().gr);
+    ui::fillCombo(areas_, place_.areas);
     const QSignalBlocker a(gardeners_);
     const QSignalBlocker b(areas_);
-    gardeners_->setCurrentIndex(s.grindx - 1);
-    areas_->setCurrentIndex(s.areaindx - 1);
+    gardeners_->setCurrentIndex(place_.grRow - 1);
+    areas_->setCurrentIndex(place_.areaRow - 1);
 }
 
 void PlantProfileScreen::gardenerChosen(int r)
 {
-    Session& s = session();
-    s.grindx = r;
-    s.areaindx = plantdata::fillarea(s, r);
+    place_.grRow = r;
+    place_.areaRow = listAreas(r);
     fillMembershipLists();
     membershipTest();
 }
 
 void PlantProfileScreen::areaChosen(int r)
 {
-    Session& s = session();
-    s.grindx = gardeners_->currentIndex() + 1;
-    s.areaindx = r;
+    place_.grRow = gardeners_->currentIndex() + 1;
+    place_.areaRow = r;
     membershipTest();
 }
 
 void PlantProfileScreen::membershipTest()
 {
-    Session& s = session();
-    const Membership m = membershipOf(s, {s.grindx, s.areaindx}, oplantno_);
+    const Membership m = membershipOf(session(), place_, oplantno_);
     inArea_ = m.in;
     in1_->setText(m.in ? QStringLiteral("Yes") : QStringLiteral("No"));
     hqty_ = m.qty;
@@ -496,9 +504,7 @@ void PlantProfileScreen::membershipTest()
 
 void PlantProfileScreen::applyHere()
 {
-    Session& s = session();
-    const MembershipOutcome out =
-        profile::applyHere(s, prompter(), {s.grindx, s.areaindx}, oplantno_, qty_->value());
+    const MembershipOutcome out = profile::applyHere(session(), prompter(), place_, oplantno_, qty_->value());
     if (!out.focus.isEmpty())
         if (QWidget* w = findChild<QWidget*>(out.focus))
             w->setFocus();
@@ -507,8 +513,7 @@ void PlantProfileScreen::applyHere()
 
 void PlantProfileScreen::removeHere()
 {
-    Session& s = session();
-    const MembershipOutcome out = profile::removeHere(s, prompter(), {s.grindx, s.areaindx}, oplantno_);
+    const MembershipOutcome out = profile::removeHere(session(), prompter(), place_, oplantno_);
     if (out.stop == MembershipStop::HasSpecimens) {
         showPage(SpecimPage);
         smnsList_->setFocus();
@@ -525,7 +530,7 @@ void PlantProfileScreen::removeHere()
 void PlantProfileScreen::moveArea()
 {
     Session& s = session();
-    const MembershipOutcome out = checkMove(s, prompter(), {s.grindx, s.areaindx}, oplantno_, inArea_);
+    const MembershipOutcome out = checkMove(s, prompter(), place_, oplantno_, inArea_);
     if (out.stop == MembershipStop::HasSpecimens) {
         showPage(SpecimPage);
         smnsList_->setFocus();
@@ -536,9 +541,10 @@ void PlantProfileScreen::moveArea()
             w->setFocus();
         return;
     }
-    if (openChild<MovePlantContract>(kXXXX, {plname_->text(), chosenGardener(s), chosenArea(s),
-                                             qint64(qty_->value()), colour_->text(), oplantno_,
-                                             grps_->currentText()})
+    if (openChild<MovePlantContract>(kXXXX,
+                                     {plname_->text(), keyAt(s.gr, place_.grRow).value_or(0),
+                                      keyAt(place_.areas, place_.areaRow).value_or(0), qint64(qty_->value()),
+                                      colour_->text(), oplantno_, grps_->currentText()})
             .quitting)
         return;
     membershipTest();
@@ -546,7 +552,6 @@ void PlantProfileScreen::moveArea()
 
 void PlantProfileScreen::whoHasIt()
 {
-    session().setPlant(QStringLiteral("plantno"), oplantno_);
     openChild<PlantUsageContract>(kXXXX, {oplantno_});
 }
 

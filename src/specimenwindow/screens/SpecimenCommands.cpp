@@ -151,8 +151,9 @@ void SpecimenCommands::editPlant()
         return;
     const qint64 grno = st.grno();
     const qint64 gnareacd = st.gnareacd();
-    const PlantProfileContract::Result profile =
-        w.openChild<PlantProfileContract>(QStringLiteral("XXXX"), {QLatin1String(kCaller), edited->plantno});
+    const PlantProfileContract::Result profile = w.openChild<PlantProfileContract>(
+        QStringLiteral("XXXX"),
+        PlantProfileContract::Args::onChosenPlace(s, {QLatin1String(kCaller), edited->plantno}));
     if (profile.quitting)
         return;
     host_.chooseGardenAgain(grno, gnareacd);
@@ -186,7 +187,8 @@ void SpecimenCommands::addPlant()
         return;
     const qint64 plantno = found.newplantno;
     if (plantdata::makePlantCurrent(s, plantno) != 0) {
-        w.openPlain<PlantProfileContract>({QLatin1String(kCaller), plantno});
+        w.openPlain<PlantProfileContract>(
+            PlantProfileContract::Args::onChosenPlace(s, {QLatin1String(kCaller), plantno}));
         if (quitting())
             return;
     }

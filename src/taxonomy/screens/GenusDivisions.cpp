@@ -297,7 +297,9 @@ bool GenusDivisions::openPlant(qint64 plantno)
     const QString xxxx = QStringLiteral("XXXX");
     bool quitting = false;
     if (goTo_[0]->isChecked())
-        quitting = openChild<PlantProfileContract>(xxxx, {kCaller, plantno}).quitting;
+        quitting = openChild<PlantProfileContract>(
+                       xxxx, PlantProfileContract::Args::onChosenPlace(s, {kCaller, plantno}))
+                       .quitting;
     else if (goTo_[1]->isChecked())
         quitting =
             openChild<PlantPhotosContract>(xxxx, {0, plantno, s.flow().grno, s.flow().gnareacd}).quitting;

@@ -554,6 +554,10 @@ TEST_F(GardensPageTest, ADoubleClickOpensTheProfileAndTheListFindsItsLineAgain)
         const qint64 recno = field("plants", "recno", "plantno = 102").toLongLong();
         opener.standIn(QStringLiteral("ZK100S36"), [this, c, recno](const QVariantMap& args, Screen&) {
             EXPECT_EQ(args.value("caller").toString(), QStringLiteral("ZK037S01"));
+            // Its garden places start on the page's gardener and area.
+            EXPECT_EQ(args.value("grno").toLongLong(), keyAt(session.gr, session.grindx).value_or(-1));
+            EXPECT_EQ(args.value("gnareacd").toLongLong(),
+                      keyAt(session.area, session.areaindx).value_or(-1));
             if (c.deleted)
                 data().markDeleted(QStringLiteral("plants"), recno);
             return ChildResult{};

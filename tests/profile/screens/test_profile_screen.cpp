@@ -155,6 +155,44 @@ TEST_F(ProfileScreen, TheSpeciesPageFollowsThePlantsDivisionAndSpecies)
     }
 }
 
+TEST_F(ProfileScreen, TheNotesEditorsNameThePlantsOwnMarksAndTheSessionKeepsItsOwn)
+{
+    fx.db().exec(QStringLiteral("UPDATE gendata SET hybridg = '×' WHERE genuscd = 10"));
+    fx.db().exec(QStringLiteral("UPDATE specdata SET hybridsp = '×' WHERE genuscd = 10 AND speciescd = 2"));
+    // Marks another screen left in the session.
+    s().flow().hybridg = QStringLiteral("+");
+    s().flow().hybridsp = QStringLiteral("+");
+    auto p = open(101);
+    QVariantMap handed;
+    opener.standIn(QStringLiteral("ZK100S09"), [&handed](const QVariantMap& args, Screen&) {
+        handed = args;
+        return ChildResult{0, {{"acceptchg", true}, {"info", QStringLiteral("Notes")}}};
+    });
+    const struct {
+        const char* page;
+        const char* button;
+        const char* mode;
+        const char* hybridsp;
+    } cases[] = {
+        {"cmdGenus", "EdGenusNote", "Genus", ""},
+        {"cmdSpec", "EDSpecNote", "Species", "×"},
+        {"cmdPlant", "EDPlantNote", "Cultivar", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        handed.clear();
+        click(p.get(), c.page);
+        click(p.get(), c.button);
+        EXPECT_EQ(handed.value("mode").toString(), c.mode);
+        EXPECT_EQ(handed.value("plantno").toLongLong(), 101);
+        EXPECT_EQ(handed.value("hybridg").toString(), "×");
+        EXPECT_EQ(handed.value("hybridsp").toString(), QString::fromUtf8(c.hybridsp));
+    }
+    EXPECT_EQ(field(101, "pknowledg"), "Notes");
+    EXPECT_EQ(s().flow().hybridg, "+");
+    EXPECT_EQ(s().flow().hybridsp, "+");
+}
+
 TEST_F(ProfileScreen, SteppingGoesInNameOrderAndSaysWhenAtEitherEnd)
 {
     // Name order: 104 Acer, 101 'Bloodgood', 102 'Osakazuki', 103 rubrum.
@@ -275,6 +313,61 @@ TEST_F(ProfileScreen, GardenPlacesAreWrittenAtOnceAndTabbingThroughPlacesNothing
     EXPECT_EQ(a.value("qty").toLongLong(), 4);
     EXPECT_EQ(a.value("plantType").toString(), widget<QComboBox>(p.get(), "Grpsindx")->currentText());
     EXPECT_EQ(s().grpsindx, typeRowBefore) << "no row is left in the session for it";
+}
+
+TEST_F(ProfileScreen, GardenPlacesStartOnTheCallersPlaceAndTheSessionKeepsItsOwn)
+{
+    fx.add("gardener", {{"grno", 22}, {"firstname", "Bob"}, {"surname", "Hill"}, {"profilecd", "G"}});
+    fx.area(22, 7, "Lawn", 1);
+    fx.add("gardens", {{"grno", 21}, {"gnareacd", 3}, {"plantno", 101}, {"qty", 2}, {"active", true}});
+    // A main window's choice: Ann's Front border, and a place in hand of its own.
+    const int ann = fx.gardenerRow(21);
+    const int bob = fx.gardenerRow(22);
+    fx.gardenerRow(21);
+    s().grindx = ann;
+    s().areaindx = 2;
+    s().flow().grno = 21;
+    s().flow().gnareacd = 1;
+    const PickList areasBefore = s().area;
+
+    auto p = show<Profile>(PlantProfileContract::Args{QStringLiteral("ZK604S01"), 101, 21, 3}.toMap());
+    EXPECT_EQ(widget<QComboBox>(p.get(), "Grindx")->currentIndex(), ann - 1);
+    EXPECT_EQ(widget<QComboBox>(p.get(), "Areaindx")->currentText(), "Orchard");
+    EXPECT_EQ(widget<QLineEdit>(p.get(), "cIN1")->text(), "Yes");
+    EXPECT_EQ(widget<QSpinBox>(p.get(), "Qty")->value(), 2);
+
+    auto* gardeners = widget<QComboBox>(p.get(), "Grindx");
+    gardeners->setCurrentIndex(bob - 1);
+    emit gardeners->activated(bob - 1);
+    EXPECT_EQ(widget<QComboBox>(p.get(), "Areaindx")->currentText(), "Lawn");
+    EXPECT_EQ(widget<QLineEdit>(p.get(), "cIN1")->text(), "No");
+    // Its photos start a garden link where the header stands.
+    QVariantMap handed;
+    opener.standIn(QStringLiteral("ZK604S15"), [&handed](const QVariantMap& args, Screen&) {
+        handed = args;
+        return ChildResult{};
+    });
+    click(p.get(), "cmdPHOTOS");
+    EXPECT_EQ(handed.value("grno").toLongLong(), 22);
+    EXPECT_EQ(handed.value("gnareacd").toLongLong(), 7);
+    // The adding screen, which takes no gardener, starts its Holding Bed on the header's.
+    int addingRow = 0;
+    opener.standIn(AddPlantContract::name, [&](const QVariantMap&, Screen&) {
+        addingRow = s().grindx;
+        return ChildResult{};
+    });
+    click(p.get(), "cmddupe");
+    EXPECT_EQ(addingRow, bob);
+    EXPECT_EQ(widget<QComboBox>(p.get(), "Areaindx")->currentText(), "Lawn");
+
+    click(p.get(), "cmdClose");
+    EXPECT_EQ(s().grindx, ann);
+    EXPECT_EQ(s().areaindx, 2);
+    ASSERT_EQ(s().area.size(), areasBefore.size());
+    for (int i = 0; i < areasBefore.size(); ++i)
+        EXPECT_EQ(s().area.at(i).key, areasBefore.at(i).key) << i;
+    EXPECT_EQ(s().flow().grno, 21);
+    EXPECT_EQ(s().flow().gnareacd, 1);
 }
 
 TEST_F(ProfileScreen, AReviewIsAddedOncePerReviewerAndTitleAndItsNotesSaved)

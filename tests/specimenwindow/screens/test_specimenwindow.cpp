@@ -551,6 +551,10 @@ TEST_F(WindowTest, EditingAndAddingPlantsAndPlacingOneInTheArea)
     click(w.get(), "cmdEDIT");
     ASSERT_EQ(opener.calls().size(), 1);
     EXPECT_EQ(opener.calls()[0].args.value("caller").toString(), "ZK629S01");
+    EXPECT_EQ(opener.calls()[0].args.value("grno").toLongLong(),
+              keyAt(session.gr, session.grindx).value_or(-1));
+    EXPECT_EQ(opener.calls()[0].args.value("gnareacd").toLongLong(),
+              keyAt(session.area, session.areaindx).value_or(-1));
     EXPECT_EQ(w->state().keptPlant(), 5);
     EXPECT_EQ(widget<QLineEdit>(w.get(), "totPTScount")->text(), "2");
 
