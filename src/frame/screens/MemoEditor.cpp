@@ -1,6 +1,5 @@
 #include "frame/screens/MemoEditor.h"
 
-#include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/MemoEditorText.h"
 #include "frame/screens/ScreenOpener.h"
@@ -13,7 +12,7 @@
 namespace mb {
 
 MemoEditor::MemoEditor(ScreenContext& context, const MemoEditorContract::Args& args, QWidget* parent)
-    : Screen(context, kName, parent)
+    : Screen(context, kName, parent), plantno_(args.plantno)
 {
     setWindowTitle(QStringLiteral("ZK100S54- Memo field edit Screen"));
 
@@ -67,11 +66,9 @@ void MemoEditor::ok()
 
 void MemoEditor::google()
 {
-    // The search works on the plant the caller has in hand; when it ends with
-    // the quit or home button this editor goes too (openChild closes it).
-    openChild<WebPhotoSearchContract>(
-        QStringLiteral("XXXX"),
-        {QStringLiteral("MY"), session().plant(QStringLiteral("plantno")).toLongLong()});
+    // The search works on the plant the caller names; when it ends with the
+    // quit or home button this editor goes too (openChild closes it).
+    openChild<WebPhotoSearchContract>(QStringLiteral("XXXX"), {QStringLiteral("MY"), plantno_});
 }
 
 } // namespace mb

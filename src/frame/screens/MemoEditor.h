@@ -32,6 +32,7 @@ private:
     void ok();
     void google();
 
+    qint64 plantno_ = 0;
     QLineEdit* label_ = nullptr;
     MemoText* edit_ = nullptr;
 };

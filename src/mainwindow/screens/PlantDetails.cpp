@@ -259,7 +259,8 @@ bool PlantDetails::editWebAddress(qint64 recno)
     QString address = stored->trimmed();
     for (;;) {
         const MemoEditorContract::Result r = screen_.openChild<MemoEditorContract>(
-            QStringLiteral("XXXX"), {QStringLiteral("Favourite Web Address for this plant"), address});
+            QStringLiteral("XXXX"), {QStringLiteral("Favourite Web Address for this plant"), address,
+                                     mainwindow::plantnoOf(s.data(), recno)});
         if (r.quitting || !r.text)
             return false;
         address = r.text->trimmed();

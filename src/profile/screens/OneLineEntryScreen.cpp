@@ -734,7 +734,7 @@ void OneLineEntryScreen::print()
 void OneLineEntryScreen::editColour()
 {
     const MemoEditorContract::Result r =
-        openChild<MemoEditorContract>(kXXXX, {QStringLiteral("Colour"), colour_->text().trimmed()});
+        openChild<MemoEditorContract>(kXXXX, {QStringLiteral("Colour"), colour_->text().trimmed(), plantno_});
     if (r.quitting || !r.text)
         return;
     colour_->setText(*r.text);

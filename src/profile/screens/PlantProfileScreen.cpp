@@ -750,7 +750,7 @@ void PlantProfileScreen::globalEdit()
 void PlantProfileScreen::editColour(QLineEdit* box, const QString& caption)
 {
     const MemoEditorContract::Result r =
-        openChild<MemoEditorContract>(kXXXX, {caption, box->text().trimmed()});
+        openChild<MemoEditorContract>(kXXXX, {caption, box->text().trimmed(), oplantno_});
     if (r.quitting || !r.text)
         return;
     box->setText(*r.text);

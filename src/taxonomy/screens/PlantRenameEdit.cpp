@@ -314,8 +314,8 @@ void PlantRename::complexNameToggled(bool on)
 
 void PlantRename::editColour()
 {
-    const MemoEditorContract::Result r =
-        openChild<MemoEditorContract>(kXXXX, {QStringLiteral("Colour"), colour_->text().trimmed()});
+    const MemoEditorContract::Result r = openChild<MemoEditorContract>(
+        kXXXX, {QStringLiteral("Colour"), colour_->text().trimmed(), old_.plantno});
     if (r.quitting || !r.text)
         return;
     colour_->setText(*r.text);

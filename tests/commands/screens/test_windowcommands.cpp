@@ -240,6 +240,7 @@ TEST_F(ToolbarTest, TheFavouriteWebPageOpensOnlyWebAddressesAndIsEditedInTheMemo
 
     opener.standIn(QStringLiteral("ZK100S54"), [](const QVariantMap& args, Screen&) {
         EXPECT_EQ(MemoEditorContract::Args::fromMap(args).text, QStringLiteral("www.example.org/lavender"));
+        EXPECT_EQ(MemoEditorContract::Args::fromMap(args).plantno, 103) << "Google searches for this plant";
         return ChildResult{
             1, MemoEditorContract::Result{{}, QStringLiteral("  https://example.org/lavandula ")}.toMap()};
     });

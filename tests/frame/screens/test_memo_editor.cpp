@@ -118,11 +118,10 @@ TEST_F(FreeTextTest, MemoTabMovesOnInsteadOfBeingTyped)
 
 TEST_F(FreeTextTest, MemoGoogleSearchesForThePlantAndFollowsTheQuitChain)
 {
-    session.setPlant("plantno", 42);
     for (bool home : {false, true}) {
         opener.standIn(MemoEditor::kWebSearch,
                        ChildResult{0, {}, false, home ? QuitChain::home : QuitChain::none});
-        MemoEditor editor(ctx, {"Favourite Web Address for this plant", "x"});
+        MemoEditor editor(ctx, {"Favourite Web Address for this plant", "x", 42});
         editor.show();
         click(&editor, "cmdGoogle");
         ASSERT_FALSE(opener.calls().isEmpty());
@@ -132,6 +131,27 @@ TEST_F(FreeTextTest, MemoGoogleSearchesForThePlantAndFollowsTheQuitChain)
         EXPECT_EQ(editor.quitting(), home ? QuitChain::home : QuitChain::none);
         editor.close();
         EXPECT_FALSE(handedBack(editor).text.has_value()) << home;
+    }
+}
+
+TEST_F(FreeTextTest, MemoGoogleSearchesForThePlantItsCallerNamesNotThePlantInHand)
+{
+    session.setPlant("plantno", 7);
+    opener.standIn(MemoEditor::kWebSearch, ChildResult{0, {}, false});
+    const struct {
+        qint64 named;
+        QVariantMap searched; // what the search is given
+    } cases[] = {
+        {42, {{"mode", "MY"}, {"plantno", 42}}},
+        {0, {{"mode", "MY"}}}, // none named: the search takes its own
+    };
+    for (const auto& c : cases) {
+        MemoEditor editor(ctx, {"Colour", "red", c.named});
+        editor.show();
+        click(&editor, "cmdGoogle");
+        ASSERT_FALSE(opener.calls().isEmpty());
+        EXPECT_EQ(opener.calls().last().args, c.searched) << c.named;
+        editor.close();
     }
 }
 
