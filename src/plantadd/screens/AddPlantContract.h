@@ -20,12 +20,18 @@ struct AddedPlantResult : ScreenOutcome {
 // added one, with pubvar1 true only when the screen added one before.
 struct AddPlantContract {
     static constexpr const char* name = "ZK100S01";
+    // A gardener no row of the gardener list holds: the Holding Bed box
+    // starts on none.
+    static constexpr qint64 kNoGardener = -1;
     struct Args {
         MB_FIELD(QString, genus, {}); // may be empty: a new genus
         // 0 a new plant, initno a copy of the master plant of record
         // masterRecno, else a copy of that plant of the user's
         MB_FIELD(qint64, plantno, 0);
         MB_FIELD_WHEN_SET(qint64, masterRecno, 0);
+        // The gardener the Holding Bed box starts on (initno: the list's
+        // no-record row); 0 the program's chosen one.
+        MB_FIELD_WHEN_SET(qint64, grno, 0);
 
         MB_FIELDS(Args);
     };

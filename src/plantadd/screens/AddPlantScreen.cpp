@@ -395,9 +395,9 @@ void AddPlantScreen::open(const QVariantMap& map)
     holdYes_->setChecked(true);
     holdChanged();
     addSpecimen_->setChecked(false);
-    // The box starts on the program's chosen gardener and keeps what is
-    // picked in it to itself.
-    gardeners_->setCurrentIndex(s.grindx - 1);
+    // The box starts on the caller's gardener, else the program's chosen
+    // one, and keeps what is picked in it to itself.
+    gardeners_->setCurrentIndex((args.grno != 0 ? rowOf(s.gr, args.grno) : s.grindx) - 1);
     holdBed_->setText(QStringLiteral("Holding Bed"));
 }
 

@@ -1,6 +1,7 @@
 #include "profile/screens/PlantProfileScreen.h"
 
 #include "culture/screens/CultureSetContract.h"
+#include "frame/PickKeys.h"
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/FieldBinding.h"
@@ -646,16 +647,14 @@ void PlantProfileScreen::duplicate()
 {
     if (!mayDropChanges(QStringLiteral("Confirmation required")) || !plant_)
         return;
-    // ZK100S01 takes no gardener: its Holding Bed starts on the session's
-    // chosen row, so the header's stands there while it is open, and the
-    // caller's after.
-    Session& s = session();
-    const int callerRow = s.grindx;
-    s.grindx = place_.grRow;
+    // Its Holding Bed starts on the header's gardener.
+    const std::optional<qint64> grno = keyAt(session().gr, place_.grRow);
+    AddPlantContract::Args args;
     // The plant's own genus: empty for a plant known by its common name.
-    const AddPlantContract::Result r =
-        openChild<AddPlantContract>(kXXXX, {plant_->text("genus").trimmed(), oplantno_});
-    s.grindx = callerRow;
+    args.genus = plant_->text("genus").trimmed();
+    args.plantno = oplantno_;
+    args.grno = grno && *grno != 0 ? *grno : AddPlantContract::kNoGardener;
+    const AddPlantContract::Result r = openChild<AddPlantContract>(kXXXX, args);
     if (r.quitting)
         return;
     if (r.pubvar1 && r.added > 0)

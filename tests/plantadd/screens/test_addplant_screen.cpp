@@ -1,4 +1,5 @@
 #include "DemoFixture.h"
+#include "plantadd/screens/AddPlantContract.h"
 #include "plantadd/screens/AddPlantScreen.h"
 #include "plantadd/screens/CommonNamePlantScreen.h"
 #include "plantadd/screens/PlantFinderScreen.h"
@@ -42,11 +43,14 @@ protected:
         plantdata::openMaster(session, master, drives);
     }
 
-    std::unique_ptr<AddPlantScreen> open(const QString& genus, qint64 plantno, qint64 masterRecno = 0)
+    std::unique_ptr<AddPlantScreen> open(const QString& genus, qint64 plantno, qint64 masterRecno = 0,
+                                         qint64 grno = 0)
     {
         QVariantMap args{{"genus", genus}, {"plantno", plantno}};
         if (masterRecno)
             args.insert("masterRecno", masterRecno);
+        if (grno)
+            args.insert("grno", grno);
         auto s = std::make_unique<AddPlantScreen>(ctx, args, driveSource());
         s->show();
         return s;
@@ -456,6 +460,46 @@ TEST_F(AddScreen, AddSavesIntoTheHoldingBedAndRepeatsCounting)
     EXPECT_EQ(session.flow().grno, callersGrno);
     EXPECT_EQ(session.flow().gnareacd, callersAreaCode);
     EXPECT_EQ(keys(session.area), callersAreas);
+}
+
+TEST_F(AddScreen, TheHoldingBedBoxStartsOnTheCallersGardener)
+{
+    ASSERT_GT(session.gr.size(), 1);
+    const int chosen = session.grindx;
+    ASSERT_GT(chosen, 0);
+    const int otherRow = chosen == 1 ? 2 : 1;
+    const qint64 other = session.gr.at(otherRow - 1).key.toLongLong();
+    struct Case {
+        const char* what;
+        qint64 grno;
+        int row; // 0 none
+    };
+    const Case cases[] = {
+        {"none handed over: the program's chosen gardener", 0, chosen},
+        {"another gardener than the program's", other, otherRow},
+        {"no gardener", AddPlantContract::kNoGardener, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto a = open("Rosa", 0, 0, c.grno);
+        EXPECT_EQ(widget<QComboBox>(a.get(), "Grindx")->currentIndex(), c.row - 1);
+        EXPECT_EQ(session.grindx, chosen);
+    }
+
+    // A plant added goes into the handed gardener's Holding Bed, and the
+    // program's chosen gardener stays as it was.
+    auto a = open("Rosa", 0, 0, other);
+    type(a.get(), "Cultivar", "other light");
+    chooseType(a.get(), someType());
+    click(a.get(), "ADD");
+    const qint64 added = handedBack(*a).added;
+    ASSERT_GT(added, 0);
+    EXPECT_EQ(
+        sql("SELECT count(*) FROM gardens g JOIN gnareas a ON a.grno = g.grno AND a.gnareacd = g.gnareacd "
+            "WHERE g.plantno = ? AND a.areadesc = 'Holding Bed' AND g.grno = ?",
+            {added, other}),
+        "1");
+    EXPECT_EQ(session.grindx, chosen);
 }
 
 TEST_F(AddScreen, AddWithoutHoldAndWithASpecimen)

@@ -350,14 +350,19 @@ TEST_F(ProfileScreen, GardenPlacesStartOnTheCallersPlaceAndTheSessionKeepsItsOwn
     click(p.get(), "cmdPHOTOS");
     EXPECT_EQ(handed.value("grno").toLongLong(), 22);
     EXPECT_EQ(handed.value("gnareacd").toLongLong(), 7);
-    // The adding screen, which takes no gardener, starts its Holding Bed on the header's.
-    int addingRow = 0;
-    opener.standIn(AddPlantContract::name, [&](const QVariantMap&, Screen&) {
-        addingRow = s().grindx;
+    // The adding screen starts its Holding Bed on the header's gardener, handed
+    // over as its number; the session's chosen row is left alone.
+    qint64 addingGardener = 0;
+    int sessionRowMeanwhile = 0;
+    opener.standIn(AddPlantContract::name, [&](const QVariantMap& args, Screen&) {
+        addingGardener = AddPlantContract::Args::fromMap(args).grno;
+        sessionRowMeanwhile = s().grindx;
         return ChildResult{};
     });
     click(p.get(), "cmddupe");
-    EXPECT_EQ(addingRow, bob);
+    EXPECT_EQ(addingGardener, 22);
+    EXPECT_EQ(sessionRowMeanwhile, ann);
+    EXPECT_EQ(s().grindx, ann);
     EXPECT_EQ(widget<QComboBox>(p.get(), "Areaindx")->currentText(), "Lawn");
 
     click(p.get(), "cmdClose");
