@@ -31,8 +31,8 @@ struct Handover {
     qint64 plantno = 0;
     qint64 eventRecno = 0; // Events: the taking-out event to give a new pot
     QString notice;        // shown before it opens ("For your information")
-    int grindx = 0;        // Profile: the gardener and area rows it is opened with
-    int areaindx = 0;
+    qint64 grno = 0;       // Profile: the gardener and area it is opened on, 0: none
+    qint64 gnareacd = 0;
 };
 
 // True for the codes that are done one specimen at a time.

@@ -400,8 +400,8 @@ FillingDone saveFilling(const Session& s, const SavePlan& plan)
         }
     }
     if (done.next.kind == Handover::Profile) {
-        done.next.grindx = plan.grindx;
-        done.next.areaindx = plan.areaindx;
+        done.next.grno = plan.profileGrno;
+        done.next.gnareacd = plan.profileGnareacd;
     }
     markOffered(db);
     if (db.tableExists(QStringLiteral("potfills")))

@@ -61,8 +61,8 @@ struct SavePlan {
     QString fillde;
     qint64 grno = 0;
     qint64 gnareacd = 0;
-    int grindx = 0; // handed to the specimen profile of a planted-out specimen
-    int areaindx = 0;
+    qint64 profileGrno = 0; // the specimen profile of a planted-out specimen opens on these
+    qint64 profileGnareacd = 0;
     QString dateFormat = QStringLiteral("dd/MM/yyyy");
 };
 // The row Save Changes processes alone, or -1.

@@ -408,8 +408,8 @@ void ContainerScreen::saveChanges()
     plan.fillde = fillde_->text().trimmed();
     plan.grno = keyAt(s.gr, grindx_->currentIndex() + 1).value_or(0);
     plan.gnareacd = keyAt(s.area, areaindx_->currentIndex() + 1).value_or(0);
-    plan.grindx = args_.grindx;
-    plan.areaindx = args_.areaindx;
+    plan.profileGrno = args_.grno;
+    plan.profileGnareacd = args_.gnareacd;
     plan.dateFormat = s.datefmt;
     if (plan.only >= 0 && rows_.size() > 1) {
         const ContentRow& r = rows_[plan.only];
@@ -487,9 +487,11 @@ void ContainerScreen::emptyFilling()
 {
     if (filling_.potcd == 0)
         return;
-    const auto r = openChild<EmptyFillingContract>(
-        QStringLiteral("XXXX"), {grindx_->currentIndex() + 1, areaindx_->currentIndex() + 1, filling_.potcd,
-                                 filling_.potno, filling_.fillno});
+    const Session& s = session();
+    const auto r = openChild<EmptyFillingContract>(QStringLiteral("XXXX"),
+                                                   {keyAt(s.gr, grindx_->currentIndex() + 1).value_or(0),
+                                                    keyAt(s.area, areaindx_->currentIndex() + 1).value_or(0),
+                                                    filling_.potcd, filling_.potno, filling_.fillno});
     if (!r.quitting)
         accept();
 }

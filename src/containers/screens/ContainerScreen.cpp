@@ -425,11 +425,12 @@ void ContainerScreen::startUp()
     clear();
     for (const PickRow& r : s.gr)
         grindx_->addItem(r.text);
-    if (args_.grindx > 0 && args_.grindx <= grindx_->count()) {
-        grindx_->setCurrentIndex(args_.grindx - 1);
-        chooseGardener(args_.grindx);
-        if (args_.areaindx > 0 && args_.areaindx <= areaindx_->count())
-            areaindx_->setCurrentIndex(args_.areaindx - 1);
+    // The caller's gardener and area, found in the lists as this screen fills them.
+    if (const int gr = args_.grno == 0 ? 0 : rowOf(s.gr, args_.grno); gr > 0) {
+        grindx_->setCurrentIndex(gr - 1);
+        chooseGardener(gr);
+        if (const int area = args_.gnareacd == 0 ? 0 : rowOf(s.area, args_.gnareacd); area > 0)
+            areaindx_->setCurrentIndex(area - 1);
     }
     fillWaiting(true);
     Told told;

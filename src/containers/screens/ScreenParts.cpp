@@ -1,7 +1,6 @@
 #include "containers/screens/ScreenParts.h"
 
 #include "events/screens/SpecimenEventsContract.h"
-#include "frame/PickKeys.h"
 #include "frame/screens/Controls.h"
 #include "frame/screens/DateBox.h"
 #include "frame/screens/Screen.h"
@@ -72,9 +71,8 @@ bool openHandover(Screen& screen, const Handover& next, bool shade)
         return true;
     screen.prompter().message(next.notice, QStringLiteral("For your information"), Icon::Information);
     if (next.kind == Handover::Profile) {
-        const Session& s = screen.session();
-        const SpecimenProfileContract::Args args{.grno = keyAt(s.gr, next.grindx).value_or(0),
-                                                 .gnareacd = keyAt(s.area, next.areaindx).value_or(0),
+        const SpecimenProfileContract::Args args{.grno = next.grno,
+                                                 .gnareacd = next.gnareacd,
                                                  .specimen = next.specimenRecno,
                                                  .plantno = next.plantno};
         const auto r = shade ? screen.openChild<SpecimenProfileContract>(QStringLiteral("XXXX"), args)

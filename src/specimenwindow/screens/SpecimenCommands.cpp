@@ -261,7 +261,8 @@ void SpecimenCommands::openContainerScreen(bool adding, const Filling& f)
     WindowState& st = host_.state();
     const qint64 grno = st.grno();
     const qint64 gnareacd = st.gnareacd();
-    const ContainerScreenContract::Args args{adding, s.grindx, s.areaindx, f.potcd, f.potno, f.fillno};
+    const ContainerScreenContract::Args args{adding,  chosenGardener(s), chosenArea(s),
+                                             f.potcd, f.potno,           f.fillno};
     if (w.openChild<ContainerScreenContract>(QStringLiteral("XXXX"), args).quitting)
         return;
     host_.chooseGardenAgain(grno, gnareacd);

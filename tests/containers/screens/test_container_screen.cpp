@@ -21,7 +21,7 @@ struct ContainerScreenTest : ContainersScreenTest {
             add("contlist", {{"plantno", plantno}, {"specimenno", 1}});
         add("gardens", {{"grno", 20}, {"gnareacd", 1}, {"plantno", 6}, {"qty", 5}, {"active", true}});
     }
-    static QVariantMap adding() { return ContainerScreenContract::Args{true, 1, 1, 0, 0, 0}.toMap(); }
+    static QVariantMap adding() { return ContainerScreenContract::Args{true, 20, 1, 0, 0, 0}.toMap(); }
     // Picks a container-list line and starts composing it.
     static void compose(Screen& s, int line)
     {
@@ -167,7 +167,7 @@ TEST_F(ContainerScreenTest, EditTakesTwoOfFiveOutDead)
     stay(6, 1, 3, 2);
     db().exec("UPDATE contlist SET deleted = 1 WHERE plantno = 6");
     add("potfills", {{"potcd", 4}, {"potno", 3}, {"fillno", 2}, {"fillde", "Grit"}});
-    open(containers::ContainerScreen::kName, ContainerScreenContract::Args{false, 1, 1, 4, 3, 2}.toMap(),
+    open(containers::ContainerScreen::kName, ContainerScreenContract::Args{false, 20, 1, 4, 3, 2}.toMap(),
          [&](Screen& s) {
              EXPECT_EQ(widget<QLineEdit>(&s, "FillDe")->text(), "Grit");
              EXPECT_FALSE(widget(&s, "cmdADD")->isVisible());
@@ -200,7 +200,7 @@ TEST_F(ContainerScreenTest, PottingOnAWholeSpecimenOpensTheEventsScreen)
         handed = SpecimenEventsContract::Args::fromMap(args).event;
         return ChildResult{};
     });
-    open(containers::ContainerScreen::kName, ContainerScreenContract::Args{false, 1, 1, 4, 3, 2}.toMap(),
+    open(containers::ContainerScreen::kName, ContainerScreenContract::Args{false, 20, 1, 4, 3, 2}.toMap(),
          [&](Screen& s) {
              clickRow(widget<QListWidget>(&s, "potlistx"), 1);
              click(&s, "cmdRemove");
@@ -248,7 +248,7 @@ TEST_F(ContainerScreenTest, PlantedOutOpensTheProfileAndIsProcessedAlone)
         profileArgs = args;
         return ChildResult{};
     });
-    open(containers::ContainerScreen::kName, ContainerScreenContract::Args{false, 1, 2, 4, 3, 2}.toMap(),
+    open(containers::ContainerScreen::kName, ContainerScreenContract::Args{false, 20, 2, 4, 3, 2}.toMap(),
          [&](Screen& s) {
              auto* list = widget<QListWidget>(&s, "potlistx");
              clickRow(list, 1);
@@ -272,6 +272,44 @@ TEST_F(ContainerScreenTest, PlantedOutOpensTheProfileAndIsProcessedAlone)
     EXPECT_EQ(count("spevents", "plantno = 6 AND coalesce(outdate, '') = ''"), 1); // the other waits
 }
 
+// The profile of a planted-out specimen opens on the caller's gardener and
+// area even after another gardener is chosen here, which fills the area list
+// with that gardener's areas.
+TEST_F(ContainerScreenTest, PlantedOutKeepsTheCallersAreaAfterAnotherGardenerIsChosen)
+{
+    add("gardener", {{"grno", 30}, {"firstname", "Bob"}, {"profilecd", "G"}});
+    add("gnareas", {{"grno", 30}, {"gnareacd", 7}, {"areadesc", "Pond"}, {"seq", 1}});
+    add("gnareas", {{"grno", 30}, {"gnareacd", 8}, {"areadesc", "Orchard"}, {"seq", 2}});
+    plantdata::fillGardenerList(session);
+    stay(5, 1, 3, 2);
+    QVariantMap profileArgs;
+    opener.standIn(SpecimenProfileContract::name, [&](const QVariantMap& args, Screen&) {
+        profileArgs = args;
+        return ChildResult{};
+    });
+    open(containers::ContainerScreen::kName, ContainerScreenContract::Args{false, 20, 2, 4, 3, 2}.toMap(),
+         [&](Screen& s) {
+             auto* gardener = widget<QComboBox>(&s, "Grindx");
+             EXPECT_EQ(gardener->currentText().trimmed(), "Ann");
+             EXPECT_EQ(widget<QComboBox>(&s, "Areaindx")->currentText().trimmed(), "Back bed");
+             choose(&s, "Grindx", gardener->findText("Bob", Qt::MatchContains));
+             EXPECT_EQ(widget<QComboBox>(&s, "Areaindx")->currentText().trimmed(), "Pond");
+             clickRow(widget<QListWidget>(&s, "potlistx"), 1);
+             click(&s, "cmdRemove");
+             choose(&s, "EVCDSx", eventRow(&s, "*Planted Out"));
+             typeText(&s, "EventDt", "03/06/2024");
+             prompter.expectMessage("You will be able to choose a new Garden Area AFTER you click");
+             click(&s, "cmdaddcont");
+             typeText(&s, "FillDe", "Grit");
+             prompter.expectMessage("Planted Date in Specimen profile has been set to 03/06/2024");
+             click(&s, "cmdCHANGE");
+         });
+    const auto args = SpecimenProfileContract::Args::fromMap(profileArgs);
+    EXPECT_EQ(args.specimen, a);
+    EXPECT_EQ(args.grno, 20);
+    EXPECT_EQ(args.gnareacd, 2) << "Ann's back bed, not the second of Bob's areas";
+}
+
 // In edit mode a specimen from the container list goes in with its own event
 // and date; the one already in follows the area chosen.
 TEST_F(ContainerScreenTest, EditAddsAWholeSpecimenAndMovesTheRest)
@@ -279,7 +317,7 @@ TEST_F(ContainerScreenTest, EditAddsAWholeSpecimenAndMovesTheRest)
     stay(5, 1, 3, 2);
     db().exec("UPDATE contlist SET deleted = 1 WHERE plantno = 5");
     db().exec("UPDATE specimen SET smnsqty = 1 WHERE recno = ?", {b});
-    open(containers::ContainerScreen::kName, ContainerScreenContract::Args{false, 1, 2, 4, 3, 2}.toMap(),
+    open(containers::ContainerScreen::kName, ContainerScreenContract::Args{false, 20, 2, 4, 3, 2}.toMap(),
          [&](Screen& s) {
              compose(s, 0);
              prompter.expectMessage("Select an EVENT for this action");
@@ -367,7 +405,7 @@ TEST_F(ContainerScreenTest, AFillingWithoutAnItemIsRepairedAndFollowed)
 {
     stay(6, 1, 0, 2);
     prompter.setMessagesAllowed(true);
-    open(containers::ContainerScreen::kName, ContainerScreenContract::Args{false, 1, 1, 4, 0, 2}.toMap(),
+    open(containers::ContainerScreen::kName, ContainerScreenContract::Args{false, 20, 1, 4, 0, 2}.toMap(),
          [&](Screen& s) {
              EXPECT_EQ(widget<QLineEdit>(&s, "potno")->text(), "1");
              EXPECT_EQ(widget<QLineEdit>(&s, "fillno")->text(), "1");
@@ -421,7 +459,7 @@ TEST_F(ContainerScreenTest, ContainerPhotosOpensTheBrowserOnTheFilling)
 {
     stay(6, 1, 3, 2);
     opener.standIn("ZK629S03", ChildResult{});
-    open(containers::ContainerScreen::kName, ContainerScreenContract::Args{false, 1, 1, 4, 3, 2}.toMap(),
+    open(containers::ContainerScreen::kName, ContainerScreenContract::Args{false, 20, 1, 4, 3, 2}.toMap(),
          [&](Screen& s) {
              click(&s, "contnrpics");
              click(&s, "cmdClose");

@@ -509,6 +509,11 @@ TEST_F(WindowTest, TheSpecimenAndContainerCommandsOpenTheirScreensWithTheChosenR
     EXPECT_FALSE(opener.calls()[4].args.value("adding").toBool());
     EXPECT_EQ(opener.calls()[4].args.value("potcd").toLongLong(), 12);
     EXPECT_EQ(opener.calls()[4].args.value("potno").toLongLong(), 2);
+    EXPECT_EQ(opener.calls()[4].args.value("grno").toLongLong(),
+              keyAt(session.gr, session.grindx).value_or(-1));
+    EXPECT_EQ(opener.calls()[4].args.value("gnareacd").toLongLong(),
+              keyAt(session.area, session.areaindx).value_or(-1));
+    EXPECT_GT(opener.calls()[4].args.value("gnareacd").toLongLong(), 0) << "the window's area, as a key";
     EXPECT_EQ(list->currentRow(), 4) << "the line position kept";
     click(w.get(), "contnrpics");
     processEvents();
@@ -518,6 +523,8 @@ TEST_F(WindowTest, TheSpecimenAndContainerCommandsOpenTheirScreensWithTheChosenR
     click(w.get(), "cmdFillCont");
     ASSERT_EQ(opener.calls().size(), 7);
     EXPECT_TRUE(opener.calls()[6].args.value("adding").toBool());
+    EXPECT_EQ(opener.calls()[6].args.value("grno").toLongLong(),
+              keyAt(session.gr, session.grindx).value_or(-1));
 
     session.data().insert("reviews", {{"plantno", 6}, {"sorpflag", "S"}});
     click(w.get(), "whoSellsit");
