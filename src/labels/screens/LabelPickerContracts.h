@@ -14,34 +14,38 @@ struct LabelPick : ScreenOutcome {
     MB_RESULT_FIELDS(LabelPick);
 };
 
-// The four pickers work on the plant in hand (the session's plant
-// variables); each is modal and takes no arguments.
+// The plant a picker works on, named by its caller; each picker is modal.
+struct LabelPickerArgs {
+    MB_FIELD(qint64, plantno, 0);
+
+    MB_FIELDS(LabelPickerArgs);
+};
 
 // ZK648S04: the plant's common name, correctable.
 struct CommonNamePickerContract {
     static constexpr const char* name = "ZK648S04";
-    using Args = NoArgs;
+    using Args = LabelPickerArgs;
     using Result = LabelPick;
 };
 
 // ZK648S05: the plant's general label data, correctable and rebuilt on ask.
 struct LabelDataPickerContract {
     static constexpr const char* name = "ZK648S05";
-    using Args = NoArgs;
+    using Args = LabelPickerArgs;
     using Result = LabelPick;
 };
 
 // ZK648S06: the plant's colour, correctable.
 struct ColourPickerContract {
     static constexpr const char* name = "ZK648S06";
-    using Args = NoArgs;
+    using Args = LabelPickerArgs;
     using Result = LabelPick;
 };
 
 // ZK648S07: one of the plant's earlier saved labels.
 struct PreviousLabelsContract {
     static constexpr const char* name = "ZK648S07";
-    using Args = NoArgs;
+    using Args = LabelPickerArgs;
     using Result = LabelPick;
 };
 

@@ -64,12 +64,12 @@ QString LabelPickerScreen::nameOf(Kind kind)
     return QString::fromLatin1(PreviousLabelsContract::name);
 }
 
-LabelPickerScreen::LabelPickerScreen(ScreenContext& context, Kind kind, LinkOpener* links, QWidget* parent)
-    : Screen(context, nameOf(kind), parent), kind_(kind), links_(links)
+LabelPickerScreen::LabelPickerScreen(ScreenContext& context, Kind kind, const LabelPickerArgs& args,
+                                     LinkOpener* links, QWidget* parent)
+    : Screen(context, nameOf(kind), parent), kind_(kind), links_(links), plantno_(args.plantno)
 {
     setModal(true);
     setWindowTitle(QString::fromLatin1(captionOf(kind)));
-    plantno_ = session().plant(QStringLiteral("plantno")).toLongLong();
     build();
     load();
     finishInit();
@@ -77,9 +77,10 @@ LabelPickerScreen::LabelPickerScreen(ScreenContext& context, Kind kind, LinkOpen
 
 ScreenFactory LabelPickerScreen::factory(Kind kind, LinkOpener* links)
 {
-    return [kind, links](ScreenContext& context, const QVariantMap&,
+    return [kind, links](ScreenContext& context, const QVariantMap& args,
                          QWidget* parent) -> std::unique_ptr<Screen> {
-        return std::make_unique<LabelPickerScreen>(context, kind, links, parent);
+        return std::make_unique<LabelPickerScreen>(context, kind, LabelPickerArgs::fromMap(args), links,
+                                                   parent);
     };
 }
 

@@ -15,8 +15,8 @@ class LinkOpener;
 
 namespace mb::labels {
 
-// The four label-text pickers, one frame: the plant's name, the box of the
-// piece of text, the buttons that hand it to the caller, and Save Changes
+// The four label-text pickers, one frame, on the plant their caller names:
+// the plant's name, the box of the piece of text, the buttons that hand it to the caller, and Save Changes
 // for the three that correct a field of the plant.
 class LabelPickerScreen : public Screen {
     Q_OBJECT
@@ -24,8 +24,8 @@ public:
     enum class Kind { CommonName, LabelData, Colour, Previous };
 
     // The box's web and mail addresses go to `links`, to the desktop when none.
-    LabelPickerScreen(ScreenContext& context, Kind kind, LinkOpener* links = nullptr,
-                      QWidget* parent = nullptr);
+    LabelPickerScreen(ScreenContext& context, Kind kind, const LabelPickerArgs& args,
+                      LinkOpener* links = nullptr, QWidget* parent = nullptr);
     static ScreenFactory factory(Kind kind, LinkOpener* links = nullptr);
     static QString nameOf(Kind kind);
 
@@ -41,7 +41,7 @@ private:
 
     Kind kind_;
     LinkOpener* links_;
-    qint64 plantno_ = 0;
+    const qint64 plantno_;
     bool loading_ = false;
     PreviousLabels previous_;
 

@@ -150,19 +150,19 @@ void LabelPrintScreen::build()
            [this] { openChild<SurfboardContract>(kXXXX); });
     source(QStringLiteral("cmdLabelData"), QStringLiteral("Label Data"), [this] {
         if (plantInHand())
-            takeWhole(openChild<LabelDataPickerContract>(kXXXX));
+            takeWhole(openChild<LabelDataPickerContract>(kXXXX, {plantno_}));
     });
     source(QStringLiteral("cmdComname"), QStringLiteral("Common Name"), [this] {
         if (plantInHand())
-            insert(openChild<CommonNamePickerContract>(kXXXX), QStringLiteral("Common Name: "));
+            insert(openChild<CommonNamePickerContract>(kXXXX, {plantno_}), QStringLiteral("Common Name: "));
     });
     source(QStringLiteral("cmdColour"), QStringLiteral("Colour"), [this] {
         if (plantInHand())
-            insert(openChild<ColourPickerContract>(kXXXX), QStringLiteral("Colour: "));
+            insert(openChild<ColourPickerContract>(kXXXX, {plantno_}), QStringLiteral("Colour: "));
     });
     source(QStringLiteral("cmdPrevLabels"), QStringLiteral("Previous Labels"), [this] {
         if (plantInHand())
-            takeWhole(openChild<PreviousLabelsContract>(kXXXX));
+            takeWhole(openChild<PreviousLabelsContract>(kXXXX, {plantno_}));
     });
     top->addLayout(sources);
 

@@ -286,10 +286,8 @@ void ComposeTextScreen::changed()
 
 void ComposeTextScreen::pick(bool colour)
 {
-    // The label pickers work on the plant in hand: they take no plant of their own yet.
-    session().setPlant(QStringLiteral("plantno"), args_.plantno);
-    const LabelPick r = colour ? openChild<ColourPickerContract>(QStringLiteral("XXXX"))
-                               : openChild<CommonNamePickerContract>(QStringLiteral("XXXX"));
+    const LabelPick r = colour ? openChild<ColourPickerContract>(QStringLiteral("XXXX"), {args_.plantno})
+                               : openChild<CommonNamePickerContract>(QStringLiteral("XXXX"), {args_.plantno});
     if (r.quitting || r.instext.isEmpty())
         return;
     setDescription(webprojects::insertPicked(

@@ -19,7 +19,7 @@ TEST_F(Pickers, ClosingWithoutChoosingHandsNothingBack)
                  {"ZK648S07", "cmdClose"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.screen);
-        const ChildResult r = open(QString::fromLatin1(c.screen), {}, [&](Screen& s) {
+        const ChildResult r = open(QString::fromLatin1(c.screen), {{"plantno", 7}}, [&](Screen& s) {
             EXPECT_EQ(widget<QLineEdit>(&s, "PLname")->text(), "Rosa canina");
             EXPECT_TRUE(widget(&s, "cmdTutorial")->isHidden());
             click(&s, QString::fromLatin1(c.close));
@@ -32,7 +32,7 @@ TEST_F(Pickers, ClosingWithoutChoosingHandsNothingBack)
 
 TEST_F(Pickers, TheCommonNameIsCorrectedSavedWithoutLeadingBlanksAndHandedToTheEnd)
 {
-    const auto r = open<CommonNamePickerContract>({}, [&](Screen& s) {
+    const auto r = open<CommonNamePickerContract>({7}, [&](Screen& s) {
         EXPECT_EQ(s.windowTitle(), "ZK648S04 - Common Name");
         auto* box = widget<QLineEdit>(&s, "Comname");
         EXPECT_EQ(box->text(), "Dog Rose");
@@ -53,7 +53,7 @@ TEST_F(Pickers, TheCommonNameIsCorrectedSavedWithoutLeadingBlanksAndHandedToTheE
 
 TEST_F(Pickers, TheColourKeepsToItsFieldAndSaveWaitsForTheNextEdit)
 {
-    const auto r = open<ColourPickerContract>({}, [&](Screen& s) {
+    const auto r = open<ColourPickerContract>({7}, [&](Screen& s) {
         auto* box = widget<QPlainTextEdit>(&s, "Colour");
         box->clear();
         typeText(&s, "Colour", QString(60, QLatin1Char('x')));
@@ -75,8 +75,7 @@ TEST_F(Pickers, TheColourKeepsToItsFieldAndSaveWaitsForTheNextEdit)
 TEST_F(Pickers, RefreshLabelBuildsTheDefaultOnlyWhenNoneIsStoredAndASaveRefusesAReadOnlyDatabase)
 {
     plant(8, {{"comname", "  Lavender "}, {"group", "SHR"}, {"flowerfrom", 6}, {"flowerto", 8}});
-    plantdata::makePlantCurrent(session, 8);
-    const auto r = open<LabelDataPickerContract>({}, [&](Screen& s) {
+    const auto r = open<LabelDataPickerContract>({8}, [&](Screen& s) {
         EXPECT_EQ(boxText(s, "Labeldata"), "");
         EXPECT_FALSE(widget(&s, "cmdSave")->isEnabled());
         click(&s, "cmdRefresh");
@@ -102,7 +101,7 @@ TEST_F(Pickers, RefreshLabelBuildsTheDefaultOnlyWhenNoneIsStoredAndASaveRefusesA
 
 TEST_F(Pickers, PreviousLabelsListTheSavedTextsAndHandOneOver)
 {
-    const auto none = open<PreviousLabelsContract>({}, [&](Screen& s) {
+    const auto none = open<PreviousLabelsContract>({7}, [&](Screen& s) {
         EXPECT_EQ(texts(widget<QListWidget>(&s, "OLindx")), QStringList{"No other labels"});
         EXPECT_EQ(boxText(s, "Labeldata"), "");
         click(&s, "cmdUse");
@@ -113,7 +112,7 @@ TEST_F(Pickers, PreviousLabelsListTheSavedTextsAndHandOneOver)
     saved("9-40-A", "Rosa\rPink");
     saved("9-50-A", "");
     saved("12-40-A", "Rosa canina", 12);
-    const auto r = open<PreviousLabelsContract>({}, [&](Screen& s) {
+    const auto r = open<PreviousLabelsContract>({7}, [&](Screen& s) {
         auto* list = widget<QListWidget>(&s, "OLindx");
         const QString kind = QStringLiteral("Tape label").leftJustified(30);
         EXPECT_EQ(texts(list).join("|").toStdString(),
@@ -130,7 +129,7 @@ TEST_F(Pickers, PreviousLabelsListTheSavedTextsAndHandOneOver)
     // A kind no longer listed stops the list where it stands.
     saved("", "Old pot label", 0, 99, 7);
     prompter.expectMessage("Label details not found in LABELS");
-    open<PreviousLabelsContract>({}, [&](Screen& s) {
+    open<PreviousLabelsContract>({7}, [&](Screen& s) {
         EXPECT_EQ(widget<QListWidget>(&s, "OLindx")->count(), 2);
         click(&s, "cmdClose");
     });

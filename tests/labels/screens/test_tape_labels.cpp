@@ -296,6 +296,14 @@ TEST_F(TapeLabels, BothLabelsAreForThePlantTheirCallerNamesNotThePlantInHand)
                 prompter.expectNotice(c.notice);
             click(&s, "cmdSave");
             EXPECT_FALSE(screen(s).hasUnsavedChanges());
+            // Its pickers are given the label's plant too.
+            QString picked;
+            whenOpen("ZK648S06", [&](Screen& p) {
+                picked = widget<QLineEdit>(&p, "PLname")->text();
+                click(&p, "cmdBack");
+            });
+            click(&s, "cmdColour");
+            EXPECT_TRUE(picked.startsWith("Rosa canina")) << picked.toStdString();
             click(&s, "cmdDone");
         });
         EXPECT_EQ(

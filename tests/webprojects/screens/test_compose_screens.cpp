@@ -112,6 +112,10 @@ TEST_F(ComposeTest, APlantPhotosTextIsComposedFromTheChosenLinksPlantAndSpecimen
     EXPECT_EQ(r.title, "Rosa");
     EXPECT_EQ(get("SELECT wpictitle || '|' || wphotodesc FROM wpdets").toString(),
               "Rosa|Old text\rRosa\rCommon Name: Dog rose");
+    const qsizetype picker = opener.openedNames().indexOf("ZK648S04");
+    ASSERT_GE(picker, 0);
+    EXPECT_EQ(opener.calls()[picker].args.value("plantno").toLongLong(), 12)
+        << "the picker is given the plant";
 
     // Without a specimen the specimen source is off; closing unchanged asks nothing.
     run<PlantTextContract>(args(12, 0), [](Screen& s) {
