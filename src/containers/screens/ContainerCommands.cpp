@@ -347,7 +347,7 @@ void ContainerScreen::add()
     plan.filling = filling_;
     plan.fillde = fillde_->text().trimmed();
     plan.grno = keyAt(s.gr, grindx_->currentIndex() + 1).value_or(0);
-    plan.gnareacd = keyAt(s.area, areaindx_->currentIndex() + 1).value_or(0);
+    plan.gnareacd = keyAt(areas_, areaindx_->currentIndex() + 1).value_or(0);
     plan.multiple = multi_->isChecked();
     plan.perPot = perPot_->text().toInt();
     plan.potsNeeded = potsUsed_->text().toInt();
@@ -407,7 +407,7 @@ void ContainerScreen::saveChanges()
     plan.filling = filling_;
     plan.fillde = fillde_->text().trimmed();
     plan.grno = keyAt(s.gr, grindx_->currentIndex() + 1).value_or(0);
-    plan.gnareacd = keyAt(s.area, areaindx_->currentIndex() + 1).value_or(0);
+    plan.gnareacd = keyAt(areas_, areaindx_->currentIndex() + 1).value_or(0);
     plan.profileGrno = args_.grno;
     plan.profileGnareacd = args_.gnareacd;
     plan.dateFormat = s.datefmt;
@@ -490,7 +490,7 @@ void ContainerScreen::emptyFilling()
     const Session& s = session();
     const auto r = openChild<EmptyFillingContract>(QStringLiteral("XXXX"),
                                                    {keyAt(s.gr, grindx_->currentIndex() + 1).value_or(0),
-                                                    keyAt(s.area, areaindx_->currentIndex() + 1).value_or(0),
+                                                    keyAt(areas_, areaindx_->currentIndex() + 1).value_or(0),
                                                     filling_.potcd, filling_.potno, filling_.fillno});
     if (!r.quitting)
         accept();
@@ -511,7 +511,7 @@ void ContainerScreen::profileOf(qint64 specimenRecno, qint64 plantno, bool shade
     const Session& s = session();
     const SpecimenProfileContract::Args args{.grno = keyAt(s.gr, grindx_->currentIndex() + 1).value_or(0),
                                              .gnareacd =
-                                                 keyAt(s.area, areaindx_->currentIndex() + 1).value_or(0),
+                                                 keyAt(areas_, areaindx_->currentIndex() + 1).value_or(0),
                                              .specimen = specimenRecno,
                                              .plantno = plantno};
     const SpecimenProfileContract::Result r =

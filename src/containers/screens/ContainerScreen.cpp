@@ -429,7 +429,7 @@ void ContainerScreen::startUp()
     if (const int gr = args_.grno == 0 ? 0 : rowOf(s.gr, args_.grno); gr > 0) {
         grindx_->setCurrentIndex(gr - 1);
         chooseGardener(gr);
-        if (const int area = args_.gnareacd == 0 ? 0 : rowOf(s.area, args_.gnareacd); area > 0)
+        if (const int area = args_.gnareacd == 0 ? 0 : rowOf(areas_, args_.gnareacd); area > 0)
             areaindx_->setCurrentIndex(area - 1);
     }
     fillWaiting(true);
@@ -485,15 +485,16 @@ void ContainerScreen::clear()
 
 void ContainerScreen::chooseGardener(int row)
 {
-    Session& s = session();
+    const Session& s = session();
     if (row <= 0)
         return;
-    const int first = plantdata::fillarea(s, row);
+    const qint64 grno = keyAt(s.gr, row).value_or(0);
+    int first = 1;
+    areas_ = plantdata::gardenerAreas(s, grno, QStringLiteral("None"), &first);
     areaindx_->clear();
-    for (const PickRow& r : s.area)
+    for (const PickRow& r : areas_)
         areaindx_->addItem(r.text);
     areaindx_->setCurrentIndex(qMax(0, first - 1));
-    const qint64 grno = keyAt(s.gr, row).value_or(0);
     param1_->setText(grno == 3 ? QStringLiteral("SPECIAL") : s.param1());
     param2_->setText(grno == 3 ? QStringLiteral("Plant/Seed Suppliers") : s.param2());
 }

@@ -113,6 +113,10 @@ private:
     events::ContainerPhoto photo_;
     plantdata::DrivesAndGuide guide_;
 
+    // The areas of the gardener chosen in grindx_, the rows areaindx_ shows;
+    // the screen's own, so the session's area list stays the caller's.
+    PickList areas_;
+
     QComboBox* grindx_ = nullptr;
     QComboBox* areaindx_ = nullptr;
     QLineEdit* param1_ = nullptr;

@@ -1,6 +1,7 @@
 #include "ContainersScreenFixture.h"
 
 #include "events/screens/SpecimenEventsContract.h"
+#include "frame/PickKeys.h"
 #include "specimens/screens/SpecimenProfileContract.h"
 
 #include <QCheckBox>
@@ -273,14 +274,22 @@ TEST_F(ContainerScreenTest, PlantedOutOpensTheProfileAndIsProcessedAlone)
 }
 
 // The profile of a planted-out specimen opens on the caller's gardener and
-// area even after another gardener is chosen here, which fills the area list
-// with that gardener's areas.
+// area even after another gardener is chosen here, which lists that
+// gardener's areas in the box; the session's area list and rows stay the
+// caller's.
 TEST_F(ContainerScreenTest, PlantedOutKeepsTheCallersAreaAfterAnotherGardenerIsChosen)
 {
     add("gardener", {{"grno", 30}, {"firstname", "Bob"}, {"profilecd", "G"}});
     add("gnareas", {{"grno", 30}, {"gnareacd", 7}, {"areadesc", "Pond"}, {"seq", 1}});
     add("gnareas", {{"grno", 30}, {"gnareacd", 8}, {"areadesc", "Orchard"}, {"seq", 2}});
     plantdata::fillGardenerList(session);
+    // The caller's choice: Ann's areas, her back bed.
+    session.grindx = rowOf(session.gr, 20);
+    plantdata::fillarea(session, session.grindx);
+    session.areaindx = rowOf(session.area, 2);
+    const PickList areasBefore = session.area;
+    const int grindxBefore = session.grindx;
+    const int areaindxBefore = session.areaindx;
     stay(5, 1, 3, 2);
     QVariantMap profileArgs;
     opener.standIn(SpecimenProfileContract::name, [&](const QVariantMap& args, Screen&) {
@@ -308,6 +317,13 @@ TEST_F(ContainerScreenTest, PlantedOutKeepsTheCallersAreaAfterAnotherGardenerIsC
     EXPECT_EQ(args.specimen, a);
     EXPECT_EQ(args.grno, 20);
     EXPECT_EQ(args.gnareacd, 2) << "Ann's back bed, not the second of Bob's areas";
+    EXPECT_EQ(session.grindx, grindxBefore);
+    EXPECT_EQ(session.areaindx, areaindxBefore);
+    ASSERT_EQ(session.area.size(), areasBefore.size());
+    for (int i = 0; i < areasBefore.size(); ++i) {
+        EXPECT_EQ(session.area.at(i).key.toLongLong(), areasBefore.at(i).key.toLongLong()) << i;
+        EXPECT_EQ(session.area.at(i).text, areasBefore.at(i).text) << i;
+    }
 }
 
 // In edit mode a specimen from the container list goes in with its own event
