@@ -515,8 +515,8 @@ void CulturePage::editNotes(NoteKind kind, qint64 plantno, const QString& code, 
     const bool ofPlant = kind == NoteKind::Species || kind == NoteKind::Plant || kind == NoteKind::Division;
     if (ofPlant)
         plantdata::makePlantCurrent(s, plantno);
-    // The hybrid marks go over as the session holds them: hybridsp as the
-    // last screen that set it left it, not necessarily this plant's.
+    // The genus mark goes over as the set read it into the session; no
+    // species mark goes over.
     NotesEditorContract::Args args = NotesEditorContract::Args::withPlantInHand(
         s, {.mode = record.editMode,
             .datamode = record.heading,

@@ -33,8 +33,9 @@ struct NotesEditorContract {
         MB_FIELDS(Args);
 
         // `a` with the names of the plant in hand in `s`: its number, genus,
-        // species, common name and colour, and the hybrid marks the session
-        // holds (hybridg, hybridsp), whichever plant they were set for.
+        // species, common name and colour, and the genus mark the session
+        // holds (hybridg), whichever genus it was read for. A species mark
+        // goes over only where the caller gives one.
         static Args withPlantInHand(const Session& s, Args a)
         {
             const auto field = [&s](const char* name) { return s.plant(QLatin1String(name)); };
@@ -42,7 +43,6 @@ struct NotesEditorContract {
             a.genus = field("genus").toString();
             a.hybridg = s.flow().hybridg;
             a.species = field("species").toString();
-            a.hybridsp = s.flow().hybridsp;
             a.comname = field("comname").toString();
             a.colour = field("colour").toString();
             return a;

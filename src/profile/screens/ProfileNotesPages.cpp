@@ -142,10 +142,8 @@ QWidget* PlantProfileScreen::buildPlantPage()
 
 NotesEditorContract::Args PlantProfileScreen::notesEditorArgs(NotesEditorContract::Args args) const
 {
-    const QString speciesMark = args.hybridsp;
     args = NotesEditorContract::Args::withPlantInHand(session(), args);
     args.hybridg = plant_ ? plant_->genusText("hybridg") : QString();
-    args.hybridsp = speciesMark;
     return args;
 }
 

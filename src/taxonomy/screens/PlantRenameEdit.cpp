@@ -49,7 +49,7 @@ public:
     }
     std::optional<GenusNotes> mergeGenusNotes(const GenusMergeRequest& r) override
     {
-        // Until that screen is there the opener says so and the move stops as after an abort.
+        // Quitting or leaving it without going on stops the move as after an abort.
         const GenusNotesMergeContract::Result res = screen_.openChild<GenusNotesMergeContract>(
             kXXXX, {r.plantno, r.genuscd, r.ngenuscd, r.newName, r.newGenus});
         if (res.quitting || !res.goon)

@@ -201,9 +201,9 @@ TEST_F(RenameScreen, SaveWritesTheNewNameAndCloses)
     EXPECT_EQ(plant(4, "cultivar || '/' || colour"), "Jacquemontii/white");
 }
 
-TEST_F(RenameScreen, AMoveWhoseOldGenusHasNotesStopsWithoutItsMergeScreen)
+TEST_F(RenameScreen, AMoveWhoseOldGenusHasNotesStopsWhenItsMergeScreenAborts)
 {
-    // The genus-notes screen is still to come: it answers as an abort.
+    // The genus-notes screen answers as an abort: the move stops.
     opener.standIn("ZK100S08", ChildResult{});
     prompter.expectMessage("This NEW Genus already exists");
     whenOpen(taxonomy::SpeciesPicker::kName,
