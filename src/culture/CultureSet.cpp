@@ -95,7 +95,6 @@ void CultureSet::readHybridMark()
             "SELECT hybridg FROM gendata WHERE genuscd = ? AND deleted = 0 ORDER BY recno LIMIT 1"),
         {ogenuscd});
     hybGx = mark.isValid() ? mark.toString().trimmed() : QString();
-    s_.flow().hybridg = hybGx;
 }
 
 void CultureSet::rebuildWorkList()

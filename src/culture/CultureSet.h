@@ -82,7 +82,7 @@ public:
     QVector<const WorkRow*> plants() const { return work.visible(dispx); }
     bool openedByProfile() const { return calledby == QLatin1String(kProfileCaller); }
 
-    // Reads the genus' hybrid mark into hybGx and the session's hybridg (gethybridg).
+    // Reads the genus' hybrid mark into hybGx, the set's own (gethybridg).
     void readHybridMark();
     // Builds the work list again (mkplistful; filters go).
     void rebuildWorkList();

@@ -515,13 +515,13 @@ void CulturePage::editNotes(NoteKind kind, qint64 plantno, const QString& code, 
     const bool ofPlant = kind == NoteKind::Species || kind == NoteKind::Plant || kind == NoteKind::Division;
     if (ofPlant)
         plantdata::makePlantCurrent(s, plantno);
-    // The genus mark goes over as the set read it into the session; no
-    // species mark goes over.
+    // The genus mark goes over as the set read it; no species mark goes over.
     NotesEditorContract::Args args = NotesEditorContract::Args::withPlantInHand(
         s, {.mode = record.editMode,
             .datamode = record.heading,
             .info = record.text,
             .divdesc = kind == NoteKind::Division ? record.divdesc : QString()});
+    args.hybridg = set().hybGx;
     // The genus' own notes name the set's genus, whatever plant is in hand.
     if (!ofPlant)
         args.genus = set().ogenus;

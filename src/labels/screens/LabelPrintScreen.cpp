@@ -12,6 +12,7 @@
 #include "labels/SavedLabels.h"
 #include "labels/screens/LabelPickerContracts.h"
 #include "notes/screens/NotesEditorContract.h"
+#include "plantdata/PlantNames.h"
 #include "platform/prompter/Prompter.h"
 #include "platform/report/ReportPrinting.h"
 
@@ -324,7 +325,7 @@ void LabelPrintScreen::plantData()
         warn(prompter(), QStringLiteral("ERROR: Not found in PLANTS"));
         return;
     }
-    // The hybrid marks go over as the session holds them; the names are this plant's.
+    // The names and the genus mark are this plant's; no species mark goes over.
     NotesEditorContract::Args args = NotesEditorContract::Args::withPlantInHand(
         session(), {QStringLiteral("Cultivar"),
                     {},
@@ -335,6 +336,8 @@ void LabelPrintScreen::plantData()
     args.species = plant->text("species");
     args.comname = plant->text("comname");
     args.colour = plant->text("colour");
+    const auto names = plantdata::readPlantNameParts(session().data(), plantno_);
+    args.hybridg = names ? names->hybridg : QString();
     const NotesEditorContract::Result r = openChild<NotesEditorContract>(kXXXX, args);
     if (r.acceptchg)
         savePlantNotes(session(), prompter(), plantno_, r.info);

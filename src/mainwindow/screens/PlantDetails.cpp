@@ -12,6 +12,7 @@
 #include "mainwindow/PlantRecords.h"
 #include "mainwindow/screens/WindowHost.h"
 #include "notes/screens/NotesEditorContract.h"
+#include "plantdata/PlantNames.h"
 #include "plantdata/Sizes.h"
 #include "platform/db/Database.h"
 #include "platform/links/Links.h"
@@ -206,10 +207,13 @@ void PlantDetails::editNotes()
     if (!settle())
         return;
     Session& s = session();
-    const NotesEditorContract::Result r = screen_.openChild<NotesEditorContract>(
-        QStringLiteral("XXXX"), NotesEditorContract::Args::withPlantInHand(
-                                    s, {QStringLiteral("Cultivar"), QString(), QStringLiteral("Plant data"),
-                                        mainwindow::storedNotes(s.data(), recno).value_or(QString())}));
+    NotesEditorContract::Args args = NotesEditorContract::Args::withPlantInHand(
+        s, {QStringLiteral("Cultivar"), QString(), QStringLiteral("Plant data"),
+            mainwindow::storedNotes(s.data(), recno).value_or(QString())});
+    const auto names = plantdata::readPlantNameParts(s.data(), args.plantno);
+    args.hybridg = names ? names->hybridg : QString(); // the genus mark of the plant in hand
+    const NotesEditorContract::Result r =
+        screen_.openChild<NotesEditorContract>(QStringLiteral("XXXX"), args);
     if (r.quitting || !r.acceptchg)
         return;
     if (s.VQreadonly) {

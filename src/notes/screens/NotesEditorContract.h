@@ -33,15 +33,13 @@ struct NotesEditorContract {
         MB_FIELDS(Args);
 
         // `a` with the names of the plant in hand in `s`: its number, genus,
-        // species, common name and colour, and the genus mark the session
-        // holds (hybridg), whichever genus it was read for. A species mark
-        // goes over only where the caller gives one.
+        // species, common name and colour. The hybrid marks go over only
+        // where the caller gives them, each for the genus it names.
         static Args withPlantInHand(const Session& s, Args a)
         {
             const auto field = [&s](const char* name) { return s.plant(QLatin1String(name)); };
             a.plantno = field("plantno").toLongLong();
             a.genus = field("genus").toString();
-            a.hybridg = s.flow().hybridg;
             a.species = field("species").toString();
             a.comname = field("comname").toString();
             a.colour = field("colour").toString();

@@ -10,6 +10,7 @@
 #include "labels/screens/LabelPickerContracts.h"
 #include "notes/screens/NotesEditorContract.h"
 #include "photostore/PhotoUsage.h"
+#include "plantdata/PlantNames.h"
 #include "plantphotos/screens/PhotoDetailContract.h"
 #include "plantphotos/screens/PhotoViewerContract.h"
 #include "platform/db/Database.h"
@@ -304,8 +305,11 @@ void ComposeTextScreen::plantData()
     a.info = webprojects::plantNotes(session(), args_.plantno);
     a = NotesEditorContract::Args::withPlantInHand(session(), a);
     a.plantno = args_.plantno;
-    // The plant in hand may be another one: the name line shows this plant's colour.
+    // The plant in hand may be another one: the name line shows this plant's
+    // colour, and the genus mark is this plant's.
     a.colour = webprojects::plantColour(session(), args_.plantno);
+    const auto names = plantdata::readPlantNameParts(session().data(), args_.plantno);
+    a.hybridg = names ? names->hybridg : QString();
     const NotesEditorContract::Result r = openChild<NotesEditorContract>(QStringLiteral("XXXX"), a);
     if (!r.quitting && r.acceptchg)
         webprojects::savePlantNotes(session(), prompter(), args_.plantno, r.info);

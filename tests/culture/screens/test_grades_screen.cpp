@@ -142,13 +142,16 @@ TEST_F(GradesScreen, GroupNotesKeepOneRowAndHiddenGroupsLeaveTheList)
         EXPECT_EQ(args.value("mode").toString(), "Genus");
         EXPECT_EQ(args.value("datamode").toString(), "Cultural Requirements/Plant Property Notes for:- Soil");
         EXPECT_EQ(args.value("genus").toString(), "Acer");
+        EXPECT_EQ(args.value("hybridg").toString(), "+") << "the set's genus mark";
         return ChildResult{1, {{"acceptchg", true}, {"info", QStringLiteral("Likes acid soil")}}, false};
     });
+    fx.db().exec("UPDATE gendata SET hybridg = '+' WHERE genuscd = 10");
     openSet("CG", 101, "ZK641S01", [&](Set& set) {
         QWidget* cg = page(set);
         const QVariant inHand = s().plant("genus");
         click(cg, "EdCULTNots");
         EXPECT_EQ(s().plant("genus"), inHand) << "the genus goes over in the Args, not the session";
+        EXPECT_EQ(s().flow().hybridg, "") << "the genus mark too";
         EXPECT_EQ(
             fx.db().scalar("SELECT cultnotes FROM conddata WHERE condcd = 'S' AND genuscd = 10").toString(),
             "Likes acid soil");

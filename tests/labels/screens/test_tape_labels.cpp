@@ -254,6 +254,38 @@ TEST_F(TapeLabels, TheSmallLabelStartsEmptySavesUnderNoTapeAndPrintsOne)
     });
 }
 
+TEST_F(TapeLabels, PlantDataGivesTheNotesEditorThisPlantsGenusMarkNotTheSessions)
+{
+    session.flow().hybridg = "+"; // the mark of another genus, left by an earlier screen
+    const struct {
+        const char* what;
+        const char* genusRow; // the mark of plant 7's genus row; nullptr: no row
+        const char* mark;     // what the notes editor is given
+    } cases[] = {
+        {"a genus with a mark", "\u00d7", "\u00d7"},
+        {"a genus without one", "", ""},
+        {"a genus without a row", nullptr, ""},
+    };
+    db().exec("UPDATE plants SET genuscd = 20 WHERE plantno = 7");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        db().exec("DELETE FROM gendata");
+        if (c.genusRow)
+            seed("gendata", {{"genuscd", 20}, {"genus", "Rosa"}, {"hybridg", QString::fromUtf8(c.genusRow)}});
+        QString given = "none";
+        opener.standIn("ZK100S09", [&](const QVariantMap& args, Screen&) {
+            given = args.value("hybridg").toString();
+            return ChildResult{0, {}, false};
+        });
+        tape([&](Screen& s) {
+            click(&s, "cmdPlantData");
+            click(&s, "cmdDone");
+        });
+        EXPECT_EQ(given, QString::fromUtf8(c.mark));
+        EXPECT_EQ(session.flow().hybridg, "+");
+    }
+}
+
 TEST_F(TapeLabels, BothLabelsAreForThePlantTheirCallerNamesNotThePlantInHand)
 {
     plant(8, {{"genus", "Acer"}, {"species", "palmatum"}, {"comname", "Maple"}, {"colour", "Red"}});
