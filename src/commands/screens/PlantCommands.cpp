@@ -508,7 +508,8 @@ void muaddplant(MainWindow& window, int method)
         break;
     }
     default: {
-        const OneLineEditContract::Result r = window.openChild<OneLineEditContract>(kXXXX, {true, false});
+        const OneLineEditContract::Result r = window.openChild<OneLineEditContract>(
+            kXXXX, OneLineEditContract::Args::onChosenPlace(s, {true, false}));
         quitting = r.quitting;
         added = r.added;
         break;

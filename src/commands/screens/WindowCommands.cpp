@@ -445,9 +445,10 @@ void WindowCommands::mueditprofile(const QString& screen)
                             PlantProfileContract::Args::onChosenPlace(s, {MainWindow::kName, line.plantno}))
                            .quitting;
         else
-            quitting =
-                w.openChild<OneLineEditContract>(QStringLiteral("doZK100S36"), {false, false, line.plantno})
-                    .quitting;
+            quitting = w.openChild<OneLineEditContract>(
+                            QStringLiteral("doZK100S36"),
+                            OneLineEditContract::Args::onChosenPlace(s, {false, false, line.plantno}))
+                           .quitting;
     } else {
         SpecimenProfileContract::Args args;
         args.adding = line.specimen == s.initno;

@@ -717,8 +717,10 @@ void MainWindow::addPlant(int pref)
                                        PlantFinderContract::Args::onCurrentGenus(session(), {}));
         break;
     default:
-        openChild<OneLineEditContract>(QStringLiteral("XXXX"),
-                                       {.plantno = session().plant(QStringLiteral("plantno")).toLongLong()});
+        openChild<OneLineEditContract>(
+            QStringLiteral("XXXX"),
+            OneLineEditContract::Args::onChosenPlace(
+                session(), {.plantno = session().plant(QStringLiteral("plantno")).toLongLong()}));
         break;
     }
 }
@@ -737,8 +739,10 @@ void MainWindow::duplicatePlant()
         return;
     }
     if (!runCommand(QStringLiteral("muduplicate")))
-        openChild<OneLineEditContract>(QStringLiteral("XXXX"),
-                                       {.plantno = session().plant(QStringLiteral("plantno")).toLongLong()});
+        openChild<OneLineEditContract>(
+            QStringLiteral("XXXX"),
+            OneLineEditContract::Args::onChosenPlace(
+                session(), {.plantno = session().plant(QStringLiteral("plantno")).toLongLong()}));
 }
 
 void MainWindow::printProfile()

@@ -372,7 +372,9 @@ void PlantsPage::rightClickLine()
                                              session(), {QStringLiteral("ZK037S01"), line->plantno}));
         break;
     case 2:
-        runCommand<OneLineEditContract>(QStringLiteral("mueditprofile ZK100S40"), {.plantno = line->plantno});
+        runCommand<OneLineEditContract>(
+            QStringLiteral("mueditprofile ZK100S40"),
+            OneLineEditContract::Args::onChosenPlace(session(), {.plantno = line->plantno}));
         break;
     case 3:
         runCommand<WebPhotoSearchContract>(QStringLiteral("mugoogle"), {QStringLiteral("MY")});

@@ -85,6 +85,8 @@ OneLineEntryScreen::OneLineEntryScreen(ScreenContext& context, const QVariantMap
     const OneLineEditContract::Args a = OneLineEditContract::Args::fromMap(args);
     adding_ = a.adding;
     plantno_ = a.plantno;
+    grno_ = a.grno;
+    gnareacd_ = a.gnareacd;
     build();
     if (adding_)
         startAdd();
@@ -321,8 +323,11 @@ QWidget* OneLineEntryScreen::buildPhotoPage()
     auto* photos = pushButton(page, QStringLiteral("cmdPhotos"), QStringLiteral("Plant Photos"));
     connect(photos, &QPushButton::clicked, this, [this] {
         plantdata::makePlantCurrent(session(), plantno_);
+        // The caller's place; while it handed none, the place in hand.
         const FlowState& flow = session().flow();
-        openChild<PlantPhotosContract>(kXXXX, {0, plantno_, flow.grno, flow.gnareacd});
+        const bool handed = grno_ != 0 || gnareacd_ != 0;
+        openChild<PlantPhotosContract>(
+            kXXXX, {0, plantno_, handed ? grno_ : flow.grno, handed ? gnareacd_ : flow.gnareacd});
         closeOnQuit();
     });
     nav->addWidget(photos);

@@ -109,6 +109,8 @@ private:
     bool released_ = false;
     qint64 oplRecno_ = 0;
     qint64 plantno_ = 0;
+    qint64 grno_ = 0; // the caller's place for Plant Photos, 0 none
+    qint64 gnareacd_ = 0;
     qint64 sdatarec_ = 0;
     DiskPhotos photos_;
     NameParts parts_;

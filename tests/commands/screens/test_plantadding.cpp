@@ -65,7 +65,12 @@ TEST_F(PlantAddingTest, EachAddingPreferenceOpensItsScreenAndThePlantsPageGoesTo
         commands::muaddplant(w);
         ASSERT_EQ(calls(), before + 1);
         EXPECT_EQ(lastCall()->name, QString::fromLatin1(c.screen));
-        EXPECT_EQ(lastCall()->args, c.args);
+        QVariantMap args = c.args;
+        if (c.args.contains("adding")) { // and the window's chosen place for its photos
+            args.insert("grno", keyAt(session.gr, session.grindx).value_or(-1));
+            args.insert("gnareacd", keyAt(session.area, session.areaindx).value_or(-1));
+        }
+        EXPECT_EQ(lastCall()->args, args);
         EXPECT_EQ(w.state().nowshowing(), QStringLiteral("C"));
         EXPECT_TRUE(marked("C"));
         EXPECT_FALSE(marked("R"));

@@ -222,3 +222,38 @@ TEST_F(OneLineScreen, EditNameShowsTheRenamedPlantOrClosesWhenItWasDeleted)
 }
 
 } // namespace
+
+TEST_F(OneLineScreen, PlantPhotosOpenOnTheCallersPlaceOrElseThePlaceInHand)
+{
+    // A main window's choice in its lists and a place in hand, both other
+    // than the one handed over.
+    s().grindx = fx.gardenerRow(21);
+    s().areaindx = 2;
+    s().flow().grno = 21;
+    s().flow().gnareacd = 1;
+    QVariantMap handed;
+    opener.standIn(QStringLiteral("ZK604S15"), [&handed](const QVariantMap& args, Screen&) {
+        handed = args;
+        return ChildResult{};
+    });
+    const struct {
+        const char* name;
+        qint64 grno, gnareacd; // handed over
+        qint64 photosGrno, photosGnareacd;
+    } cases[] = {
+        {"the caller's place", 21, 3, 21, 3},
+        {"none handed", 0, 0, 21, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        handed.clear();
+        auto o = show<OneLine>(
+            OneLineEditContract::Args{.plantno = 101, .grno = c.grno, .gnareacd = c.gnareacd}.toMap());
+        click(o.get(), "cmdPhotos");
+        EXPECT_EQ(handed.value("plantno").toLongLong(), 101);
+        EXPECT_EQ(handed.value("grno").toLongLong(), c.photosGrno);
+        EXPECT_EQ(handed.value("gnareacd").toLongLong(), c.photosGnareacd);
+    }
+    EXPECT_EQ(s().flow().grno, 21);
+    EXPECT_EQ(s().flow().gnareacd, 1);
+}
