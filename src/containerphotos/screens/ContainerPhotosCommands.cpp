@@ -265,7 +265,8 @@ void ContainerPhotosScreen::webOptions()
                                Icon::Question);
             return;
         }
-        if (openChild<BuilderContract>(kXXXX, {projno_}).quitting)
+        if (openChild<BuilderContract>(kXXXX, BuilderContract::Args::onChosenPlace(session(), projno_))
+                .quitting)
             return;
         returned();
         quitsWithProgram();

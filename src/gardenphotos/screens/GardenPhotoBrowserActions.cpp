@@ -333,10 +333,12 @@ void GardenPhotoBrowserScreen::viewProject()
                            Icon::Question);
         return;
     }
-    // Its composer starts a photo's garden-area link on the browser's gardener and area.
-    leaving(openChild<BuilderContract>(QStringLiteral("XXXX"),
-                                       {oProjNo_, grnoAt(gardenerRow()), areaAt(areaRow())})
-                .quitting);
+    // Its composer starts a photo's garden-area link on the browser's gardener
+    // and area, else on the program's.
+    BuilderContract::Args args{oProjNo_, grnoAt(gardenerRow()), areaAt(areaRow())};
+    if (args.grno <= 0)
+        args = BuilderContract::Args::onChosenPlace(session(), oProjNo_);
+    leaving(openChild<BuilderContract>(QStringLiteral("XXXX"), args).quitting);
 }
 
 QString GardenPhotoBrowserScreen::projectLine(const QString& gone)

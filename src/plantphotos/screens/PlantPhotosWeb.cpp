@@ -81,7 +81,9 @@ void PlantPhotosScreen::webOptions()
                                    QStringLiteral("Warning"), Icon::Question);
                 return;
             }
-            if (openChild<BuilderContract>(QStringLiteral("XXXX"), {projno_}).quitting) {
+            if (openChild<BuilderContract>(QStringLiteral("XXXX"),
+                                           BuilderContract::Args::onChosenPlace(session(), projno_))
+                    .quitting) {
                 close();
                 return;
             }

@@ -92,7 +92,7 @@ private:
     qint64 projno_ = 0;
     struct {
         qint64 grno = 0, gnareacd = 0;
-    } place_; // where the composer starts a photo's garden-area link; 0 0 the program's
+    } place_; // where the composer starts a photo's garden-area link; 0 0 none
     QString webDir_;
     std::optional<photostore::FolderRow> workRow_;
     HelpPane* help_ = nullptr;

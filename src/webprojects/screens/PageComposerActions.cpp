@@ -1,7 +1,6 @@
 // The page composer's adding, linking, composing, viewing and editing.
 #include "webprojects/screens/PageComposerScreen.h"
 
-#include "frame/PickKeys.h"
 #include "frame/ReadOnly.h"
 #include "frame/Session.h"
 #include "frame/screens/PlainTable.h"
@@ -166,14 +165,11 @@ void PageComposerScreen::link()
             prompter().message(QStringLiteral("Unable to display photo"), kWarning, Icon::Question);
             return;
         }
-        const Session& s = session();
         PhotoLinkArgs args;
         args.date = pic->picdate;
-        // It starts on the gardener and area the composer was opened on, else
-        // on the program's.
-        const bool given = place_.grno > 0;
-        args.grno = given ? place_.grno : recordAt(s, s.gr, s.grindx).value_or(0);
-        args.gnareacd = given ? place_.gnareacd : recordAt(s, s.area, s.areaindx).value_or(0);
+        // It starts on the gardener and area the composer was opened on.
+        args.grno = place_.grno;
+        args.gnareacd = place_.gnareacd;
         args.file = {path, photo.picpathcd, photo.fileName.toUpper(), photo.picftype};
         const AreaLinkContract::Result r = openChild<AreaLinkContract>(QStringLiteral("GETAPLANT"), args);
         if (r.quitting)

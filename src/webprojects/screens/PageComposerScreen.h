@@ -128,7 +128,7 @@ private:
     plantdata::DrivesAndGuide guide_;
     struct {
         qint64 grno = 0, gnareacd = 0;
-    } place_; // where a photo's garden-area link starts; 0 0 the program's
+    } place_; // where a photo's garden-area link starts; 0 0 none
     ScreenHelp screenHelp_;
     std::unique_ptr<ShortcutMenu> ownMenu_;
     std::unique_ptr<webprojects::PageComposer> composer_;

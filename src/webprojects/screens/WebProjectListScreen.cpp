@@ -108,7 +108,7 @@ void WebProjectListScreen::openBuilder(qint64 projno, bool keepPlace)
     // Opened without the quit chain: "H" in the builder leaves this list open.
     setShade(true);
     setOffdoing(QStringLiteral("XXXX"));
-    openPlain<BuilderContract>({projno});
+    openPlain<BuilderContract>(BuilderContract::Args::onChosenPlace(session(), projno));
     fill();
     if (!keepPlace && projno != 0 && list_->currentRow() < 0)
         list_->setCurrentRow(0);

@@ -278,9 +278,16 @@ TEST_F(Commands, TheWebMenuPlacesThePhoto)
     EXPECT_EQ(lastArgs("ZK100S74").value("projno").toLongLong(), 3);
 
     opener.standIn("ZK642S02", ChildResult{});
+    // Its composer starts a photo's garden-area link on the program's chosen gardener and area.
+    f.s.gr = {{"Bob Hay", 6, {}}};
+    f.s.grindx = 1;
+    f.s.area = {{"Pond", 4, {}}};
+    f.s.areaindx = 1;
     menu.choose(7);
     click(s, "cmdWeb");
     EXPECT_EQ(lastArgs("ZK642S02").value("projno").toLongLong(), 3);
+    EXPECT_EQ(lastArgs("ZK642S02").value("grno").toLongLong(), 6);
+    EXPECT_EQ(lastArgs("ZK642S02").value("gnareacd").toLongLong(), 4);
 
     f.add("wpheds", {{"projno", 5}, {"websitecd", "empty"}});
     projno = 5;

@@ -758,6 +758,26 @@ TEST_F(ComposerTest, LinkToAGardenAreaThroughTheAreaLinker)
     EXPECT_EQ(startedOn[0], (std::pair{recordAt(s, s.gr, s.grindx).value_or(0),
                                        recordAt(s, s.area, s.areaindx).value_or(0)}));
     EXPECT_EQ(startedOn[1], (std::pair<qint64, qint64>{3, 7}));
+
+    // The program's chosen rows elsewhere leave the linker on what the composer was given.
+    f.s.gr = {{"Bob Hay", 5, {}}};
+    f.s.grindx = 1;
+    f.s.area = {{"Pond", 9, {}}};
+    f.s.areaindx = 1;
+    const struct {
+        qint64 grno, gnareacd;
+    } given[] = {{0, 0}, {3, 7}};
+    for (const auto& g : given) {
+        db().exec("UPDATE wpdets SET grno = 0, gnareacd = 0 WHERE wspicno = 1");
+        startedOn.clear();
+        run<PageComposerContract>({projno, g.grno, g.gnareacd}, [this](Screen& s) {
+            menu.choose("Link this photo to a Garden Area");
+            click(&s, "cmdLink");
+            click(&s, "cmdClose");
+        });
+        ASSERT_EQ(startedOn.size(), 1);
+        EXPECT_EQ(startedOn[0], (std::pair{g.grno, g.gnareacd}));
+    }
 }
 
 TEST_F(ComposerTest, EveryWriteOfTheScreenRefusesAReadOnlyDatabaseFirst)
