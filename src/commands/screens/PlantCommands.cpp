@@ -509,7 +509,7 @@ void muaddplant(MainWindow& window, int method)
     }
     default: {
         const OneLineEditContract::Result r = window.openChild<OneLineEditContract>(
-            kXXXX, OneLineEditContract::Args::onChosenPlace(s, {true, false}));
+            kXXXX, OneLineEditContract::Args::onPlaceInHand(s, {true, false}));
         quitting = r.quitting;
         added = r.added;
         break;

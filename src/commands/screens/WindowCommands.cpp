@@ -447,7 +447,7 @@ void WindowCommands::mueditprofile(const QString& screen)
         else
             quitting = w.openChild<OneLineEditContract>(
                             QStringLiteral("doZK100S36"),
-                            OneLineEditContract::Args::onChosenPlace(s, {false, false, line.plantno}))
+                            OneLineEditContract::Args::onPlaceInHand(s, {false, false, line.plantno}))
                            .quitting;
     } else {
         SpecimenProfileContract::Args args;

@@ -719,7 +719,7 @@ void MainWindow::addPlant(int pref)
     default:
         openChild<OneLineEditContract>(
             QStringLiteral("XXXX"),
-            OneLineEditContract::Args::onChosenPlace(
+            OneLineEditContract::Args::onPlaceInHand(
                 session(), {.plantno = session().plant(QStringLiteral("plantno")).toLongLong()}));
         break;
     }
@@ -741,7 +741,7 @@ void MainWindow::duplicatePlant()
     if (!runCommand(QStringLiteral("muduplicate")))
         openChild<OneLineEditContract>(
             QStringLiteral("XXXX"),
-            OneLineEditContract::Args::onChosenPlace(
+            OneLineEditContract::Args::onPlaceInHand(
                 session(), {.plantno = session().plant(QStringLiteral("plantno")).toLongLong()}));
 }
 

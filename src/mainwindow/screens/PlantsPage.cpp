@@ -374,7 +374,7 @@ void PlantsPage::rightClickLine()
     case 2:
         runCommand<OneLineEditContract>(
             QStringLiteral("mueditprofile ZK100S40"),
-            OneLineEditContract::Args::onChosenPlace(session(), {.plantno = line->plantno}));
+            OneLineEditContract::Args::onPlaceInHand(session(), {.plantno = line->plantno}));
         break;
     case 3:
         runCommand<WebPhotoSearchContract>(QStringLiteral("mugoogle"), {QStringLiteral("MY")});

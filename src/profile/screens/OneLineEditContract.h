@@ -1,14 +1,14 @@
 #pragma once
 
+#include "frame/Session.h"
 #include "plantadd/screens/AddPlantContract.h"
-#include "profile/screens/PlantProfileContract.h"
 
 namespace mb {
 
 // ZK100S40, the one-line plant editor: adds a plant (handed back as ZK100S01
 // hands it back) or edits plant `plantno` (nothing handed back). Its Plant
-// Photos open on gardener `grno` and area `gnareacd` (the caller's chosen
-// ones); while the caller hands over none, on the place in hand.
+// Photos open on gardener `grno` and area `gnareacd` (the caller's place in
+// hand); while the caller hands over none, on the session's.
 struct OneLineEditContract {
     static constexpr const char* name = "ZK100S40";
     struct Args {
@@ -20,13 +20,12 @@ struct OneLineEditContract {
 
         MB_FIELDS(Args);
 
-        // `a` on the gardener and area chosen in the session's lists, read
-        // as the plant profile reads them.
-        static Args onChosenPlace(const Session& s, Args a)
+        // `a` on the window's place in hand, where its Plant Photos have
+        // always opened.
+        static Args onPlaceInHand(const Session& s, Args a)
         {
-            const PlantProfileContract::Args place = PlantProfileContract::Args::onChosenPlace(s, {});
-            a.grno = place.grno;
-            a.gnareacd = place.gnareacd;
+            a.grno = s.flow().grno;
+            a.gnareacd = s.flow().gnareacd;
             return a;
         }
     };

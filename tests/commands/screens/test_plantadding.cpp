@@ -66,9 +66,11 @@ TEST_F(PlantAddingTest, EachAddingPreferenceOpensItsScreenAndThePlantsPageGoesTo
         ASSERT_EQ(calls(), before + 1);
         EXPECT_EQ(lastCall()->name, QString::fromLatin1(c.screen));
         QVariantMap args = c.args;
-        if (c.args.contains("adding")) { // and the window's chosen place for its photos
-            args.insert("grno", keyAt(session.gr, session.grindx).value_or(-1));
-            args.insert("gnareacd", keyAt(session.area, session.areaindx).value_or(-1));
+        if (c.args.contains("adding")) { // and the window's place in hand for its photos
+            if (session.flow().grno != 0)
+                args.insert("grno", session.flow().grno);
+            if (session.flow().gnareacd != 0)
+                args.insert("gnareacd", session.flow().gnareacd);
         }
         EXPECT_EQ(lastCall()->args, args);
         EXPECT_EQ(w.state().nowshowing(), QStringLiteral("C"));
