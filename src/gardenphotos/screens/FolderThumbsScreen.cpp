@@ -290,10 +290,11 @@ void FolderThumbsScreen::link(bool garden)
     linkArgs.picowner = credits.picowner;
     linkArgs.locationno = credits.locationno;
     linkArgs.file = {paxfna_, args_.picpathcd, info.completeBaseName().toUpper(), info.suffix()};
-    // The program's gardener, area and current plant.
+    // The gardener and area it was opened on, else the program's; the program's current plant.
     const Session& s = session();
-    linkArgs.grno = recordAt(s, s.gr, s.grindx).value_or(0);
-    linkArgs.gnareacd = recordAt(s, s.area, s.areaindx).value_or(0);
+    const bool given = args_.grno > 0;
+    linkArgs.grno = given ? args_.grno : recordAt(s, s.gr, s.grindx).value_or(0);
+    linkArgs.gnareacd = given ? args_.gnareacd : recordAt(s, s.area, s.areaindx).value_or(0);
     linkArgs.plantno = s.plant(QStringLiteral("plantno")).toLongLong();
     const bool quitting = garden ? openChild<AreaLinkContract>(QStringLiteral("XXXX"), linkArgs).quitting
                                  : openChild<PlantLinkContract>(QStringLiteral("XXXX"), linkArgs).quitting;

@@ -269,6 +269,27 @@ TEST_F(FolderThumbs, LinkingMarksThePhotoAndHandsBackThatALinkWasMade)
     EXPECT_EQ(args.value("picowner").toLongLong(), 7);
     EXPECT_EQ(args.value("locationno").toLongLong(), 9);
     EXPECT_EQ(args.value("grno").toLongLong(), 0);
+
+    // Opened on a gardener and area, both linking screens start there, not on the program's.
+    f.s.gr = {{"Bob Hay", 5, {}}};
+    f.s.grindx = 1;
+    f.s.area = {{"Pond", 9, {}}};
+    f.s.areaindx = 1;
+    opener.standIn("ZK630S02", ChildResult{});
+    opener.standIn("ZK630S03", ChildResult{});
+    FolderThumbsContract::Args given{folder, 1, 5};
+    given.grno = 3;
+    given.gnareacd = 7;
+    run<FolderThumbsContract>(given, [&](Screen& s) {
+        click(&s, "mkGAphoto");
+        click(&s, "mkPLphoto");
+        click(&s, "QUIT");
+    });
+    ASSERT_EQ(opener.calls().size(), 6);
+    for (const int call : {4, 5}) {
+        EXPECT_EQ(opener.calls().at(call).args.value("grno").toLongLong(), 3);
+        EXPECT_EQ(opener.calls().at(call).args.value("gnareacd").toLongLong(), 7);
+    }
 }
 
 TEST_F(FolderThumbs, AReadOnlyDatabaseRefusesTheLinkBeforeTheLinkingScreen)
