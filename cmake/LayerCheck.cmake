@@ -13,7 +13,8 @@
 #   one line each: "//   <path under DIR>: <field> ... -- <why>".
 # - hand-overs through the session only go down: outside the main windows
 #   (the screens/ folders of the MAIN folders), a screens/ file calls the
-#   session's setPlant and writes the fields of its FlowState and PickLists
+#   session's setPlant (plantdata's makePlantCurrent counting as one call)
+#   and writes the fields of its FlowState and PickLists
 #   (an assignment, a step, a changing call of a list, or a non-const
 #   binding of the flow state or the lists) no more often than the
 #   HANDOVERS list allows it, one line a file:
@@ -62,6 +63,9 @@ set(_mb_session_write
 set(_mb_write_op
     "[ \t]*([-+*/|&^]?=[^=]|[-+*/|&^]?=$|[+][+]|--|[.](clear|append|insert|remove|removeAt|removeOne|removeAll|removeFirst|removeLast|push_back|push_front|prepend|emplace_back|emplaceBack|resize|swap|erase|fill|squeeze|replace|take|takeAt|takeFirst|takeLast)[ \t]*[(]|[[][^]]*[]][^;=]*[^=!<>]=[^=])")
 set(_mb_set_plant "(\\.|->)[ \t]*setPlant[ \t]*[(]")
+# plantdata's makePlantCurrent sets every field of the plant in hand: one
+# setPlant call as the count goes.
+set(_mb_make_current "(^|[^A-Za-z0-9_])makePlantCurrent[ \t]*[(]")
 # The line number (from 1) of the first `text` in `content` at or after the
 # character `from`, 0 when absent; `next` is where the next search starts.
 function(_mb_line_of content from text out next)
@@ -280,7 +284,7 @@ function(_mb_handover_hits dir rel flow picks hits_out)
   # out of sight of the count.
   set(binding "(^|[^A-Za-z0-9_])(const[ \t]+)?(FlowState|PickLists)[ \t]*&")
   set(autoBinding "(^|[^A-Za-z0-9_])(const[ \t]+)?auto[ \t]*&[ \t]*[A-Za-z_][A-Za-z0-9_]*[ \t]*=[^;=]*")
-  file(STRINGS "${dir}/${rel}" lines REGEX "setPlant|flow[(][)]|FlowState|PickLists|${_mb_session}(${pickAlt})")
+  file(STRINGS "${dir}/${rel}" lines REGEX "setPlant|makePlantCurrent|flow[(][)]|FlowState|PickLists|${_mb_session}(${pickAlt})")
   if(NOT lines)
     set(${hits_out} "" PARENT_SCOPE)
     return()
@@ -297,6 +301,10 @@ function(_mb_handover_hits dir rel flow picks hits_out)
         set(field " (${CMAKE_MATCH_1})")
       endif()
       list(APPEND hits "${line}|setPlant|${field}")
+    endforeach()
+    string(REGEX MATCHALL "${_mb_make_current}" calls "${code}")
+    foreach(c ${calls})
+      list(APPEND hits "${line}|setPlant| of every field (makePlantCurrent)")
     endforeach()
     foreach(kind flowWrite flowStep pickWrite pickStep)
       string(REGEX MATCHALL "${${kind}}" found "${code}")

@@ -131,6 +131,7 @@ set(cases
   "hand-overs in the main window and a core|high/screens/Main.cpp|    s.setPlant(QStringLiteral(\"genus\"), g)\n    s.flow().grno = 2\n    s.grindx = 1\n|kept"
   "hand-overs of a core|mid/Start.cpp|    s.setPlant(QStringLiteral(\"genus\"), g)\n    s.gr.clear()\n|kept"
   "setPlant not allowed|mid/screens/Bad.cpp|int a\n    session().setPlant(QStringLiteral(\"genus\"), g)\n|src/mid/screens/Bad.cpp:2: calls the session's setPlant (genus): the file makes 1 setPlant calls, none allowed by low/HandOvers.txt"
+  "plant made current|mid/screens/Bad.cpp|int a\n    if (plantdata::makePlantCurrent(s, 5) == 0)\n|src/mid/screens/Bad.cpp:2: calls the session's setPlant of every field (makePlantCurrent): the file makes 1 setPlant calls, none allowed by low/HandOvers.txt"
   "flow write|mid/screens/Bad.cpp|    s.flow().picno = p\n|src/mid/screens/Bad.cpp:1: writes picno, a flow-state field of the session (low/Session.h)"
   "compound flow write|mid/screens/Bad.cpp|    session().flow().grno += 1\n|Bad.cpp:1: writes grno, a flow-state field"
   "plant fields filled|mid/screens/Bad.cpp|    s.flow().plantFields.insert(key, v)\n|Bad.cpp:1: writes plantFields, a flow-state field"
