@@ -86,21 +86,14 @@ bool storeAreaNotes(const Session& s, Prompter& prompter, qint64 grno, qint64 gn
     return true;
 }
 
-void fillGardensWithPhotos(Session& s)
+PickList gardensWithPhotos(Session& s)
 {
     plantdata::fillGardenerList(s);
     QSet<qint64> linked;
     for (const QVariantList& r :
          s.data().rows(QStringLiteral("SELECT DISTINCT grno FROM gardpics WHERE deleted = 0")))
         linked.insert(r.value(0).toLongLong());
-    PickList kept;
-    for (const PickRow& r : std::as_const(s.gr))
-        if (!s.isNoRecord(r.key) && linked.contains(r.key.toLongLong()))
-            kept << r;
-    if (kept.isEmpty())
-        kept << PickRow{QString(), s.initno, {false}};
-    s.gr = kept;
-    s.maingrx = 1;
+    return plantdata::gardenersAmong(s, linked);
 }
 
 QString photographerLine(const db::Database& db, qint64 picno)

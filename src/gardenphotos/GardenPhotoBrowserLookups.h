@@ -33,9 +33,9 @@ std::optional<NotesSubject> areaNotes(const db::Database& db, qint64 grno, qint6
 bool storeGardenerNotes(const Session& s, Prompter& prompter, qint64 grno, const QString& notes);
 bool storeAreaNotes(const Session& s, Prompter& prompter, qint64 grno, qint64 gnareacd, const QString& notes);
 
-// `gr` with only the gardens (profile G or B) that have a photo link, in
-// name order, maingrx 1; the placeholder alone when none has.
-void fillGardensWithPhotos(Session& s);
+// The rows of `gr`, filled afresh, of the gardens (profile G or B) that have
+// a photo link, in name order; the placeholder alone when none has.
+PickList gardensWithPhotos(Session& s);
 
 // "Photographer: " and the name; empty when the photo has none or it has gone.
 QString photographerLine(const db::Database& db, qint64 picno);

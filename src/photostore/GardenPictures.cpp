@@ -481,31 +481,42 @@ void tellPhotoLinked(Prompter& prompter, bool newPhoto, bool toldUpdated)
                          confirmation, Icon::Question);
 }
 
-GardenerChoice gardenerChoiceOfRow(const Session& s, int grRow)
+GardenerChoice gardenerChoiceOfRow(const Session& s, const PickList& gardeners, int grRow)
 {
     GardenerChoice g;
-    g.grRow = grRow >= 1 && grRow <= s.gr.size() ? grRow : 0;
-    g.areas = plantdata::gardenerAreas(s, g.grRow == 0 ? 0 : s.gr.at(g.grRow - 1).key.toLongLong(),
+    g.grRow = grRow >= 1 && grRow <= gardeners.size() ? grRow : 0;
+    g.areas = plantdata::gardenerAreas(s, g.grRow == 0 ? 0 : gardeners.at(g.grRow - 1).key.toLongLong(),
                                        QStringLiteral("None"));
     return g;
 }
 
-GardenerChoice gardenerChoice(const Session& s, qint64 grno, qint64 gnareacd)
+GardenerChoice gardenerChoiceOfRow(const Session& s, int grRow)
 {
-    const int row = recordRowOf(s, s.gr, grno);
-    GardenerChoice g = gardenerChoiceOfRow(s, row != 0 ? row : s.maingrx);
+    return gardenerChoiceOfRow(s, s.gr, grRow);
+}
+
+GardenerChoice gardenerChoice(const Session& s, const plantdata::GardenerRows& gardeners, qint64 grno,
+                              qint64 gnareacd)
+{
+    const int row = recordRowOf(s, gardeners.rows, grno);
+    GardenerChoice g = gardenerChoiceOfRow(s, gardeners.rows, row != 0 ? row : gardeners.mainRow);
     if (const int area = recordRowOf(s, g.areas, gnareacd))
         g.areaRow = area;
     return g;
 }
 
-LinkRequest linkRequest(const Session& s, const PickList& areas, int grRow, int areaRow,
-                        const FileInHand& file)
+GardenerChoice gardenerChoice(const Session& s, qint64 grno, qint64 gnareacd)
+{
+    return gardenerChoice(s, {s.gr, s.maingrx}, grno, gnareacd);
+}
+
+LinkRequest linkRequest(const Session& s, const PickList& gardeners, const PickList& areas, int grRow,
+                        int areaRow, const FileInHand& file)
 {
     LinkRequest r;
     r.areaChosen = grRow >= 0 && areaRow >= 0 && areaRow < areas.size();
-    if (grRow >= 0 && grRow < s.gr.size())
-        r.grno = s.isNoRecord(s.gr[grRow].key) ? 0 : s.gr[grRow].key.toLongLong();
+    if (grRow >= 0 && grRow < gardeners.size())
+        r.grno = s.isNoRecord(gardeners[grRow].key) ? 0 : gardeners[grRow].key.toLongLong();
     if (r.areaChosen) {
         r.gnareacd = areas[areaRow].key.toLongLong();
         r.division = areas[areaRow].more.value(1).toBool();
@@ -514,6 +525,12 @@ LinkRequest linkRequest(const Session& s, const PickList& areas, int grRow, int 
     r.fname = file.fname;
     r.ftype = file.ftype;
     return r;
+}
+
+LinkRequest linkRequest(const Session& s, const PickList& areas, int grRow, int areaRow,
+                        const FileInHand& file)
+{
+    return linkRequest(s, s.gr, areas, grRow, areaRow, file);
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "frame/Session.h"
 #include "photostore/PhotoPeople.h"
+#include "plantdata/PickLists.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -157,15 +158,22 @@ struct GardenerChoice {
     int areaRow = 1; // row of `areas`, from 1
 };
 
-// The areas of row `grRow` of the gardener list (0 or beyond it: none), on
-// their first row.
+// The areas of row `grRow` of the gardener list `gardeners` (0 or beyond it:
+// none), on their first row; without a list, of the session's gr.
+GardenerChoice gardenerChoiceOfRow(const Session& s, const PickList& gardeners, int grRow);
 GardenerChoice gardenerChoiceOfRow(const Session& s, int grRow);
 // Gardener `grno` on its area `gnareacd`. A gardener not in the list is the
-// main gardener's row (maingrx); an area the gardener has not, its first row.
+// main gardener's row; an area the gardener has not, its first row. Without
+// a list, of the session's gr and maingrx.
+GardenerChoice gardenerChoice(const Session& s, const plantdata::GardenerRows& gardeners, qint64 grno,
+                              qint64 gnareacd);
 GardenerChoice gardenerChoice(const Session& s, qint64 grno, qint64 gnareacd);
 
-// A Link's gardener and area from the rows chosen in the session's gr and
-// the gardener's `areas` (from 0, -1 none), and the file in hand.
+// A Link's gardener and area from the rows chosen in `gardeners` (without
+// it, the session's gr) and the gardener's `areas` (from 0, -1 none), and
+// the file in hand.
+LinkRequest linkRequest(const Session& s, const PickList& gardeners, const PickList& areas, int grRow,
+                        int areaRow, const FileInHand& file);
 LinkRequest linkRequest(const Session& s, const PickList& areas, int grRow, int areaRow,
                         const FileInHand& file);
 

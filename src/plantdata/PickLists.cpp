@@ -113,6 +113,24 @@ void fillGardenerList(Session& s)
     s.maingrx = mainRow > 0 ? mainRow : 1;
 }
 
+PickList gardenersAmong(const Session& s, const QSet<qint64>& grnos)
+{
+    PickList kept;
+    for (const PickRow& r : std::as_const(s.gr))
+        if (!s.isNoRecord(r.key) && grnos.contains(r.key.toLongLong()))
+            kept << r;
+    if (kept.isEmpty())
+        kept << PickRow{QString(), s.initno, {false}};
+    return kept;
+}
+
+GardenerRows listedGardeners(const Session& s, const QList<qint64>& only)
+{
+    if (only.isEmpty())
+        return {s.gr, s.maingrx};
+    return {gardenersAmong(s, QSet<qint64>(only.cbegin(), only.cend())), 1};
+}
+
 PickList gardenerAreas(const Session& s, qint64 grno, const QString& none, int* firstArea)
 {
     const PickRow placeholder{none, s.initno, {0, false, QString()}};

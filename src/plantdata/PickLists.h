@@ -2,6 +2,8 @@
 
 #include "frame/Session.h"
 
+#include <QSet>
+
 // The session's pick lists. Each list starts as one placeholder row whose key
 // is the session's initno (numeric keys) or initchar (text keys); the first
 // real row takes its place, so the placeholder is left only when nothing
@@ -15,6 +17,20 @@ bool pickTextLess(const QString& a, const QString& b);
 // country", key grno, more {sysitem}. Sets maingrx to the row of the last main
 // gardener, 1 when none is.
 void fillGardenerList(Session& s); // fillgr
+
+// The rows of `gr` whose gardener is one of `grnos`, in gr's order; the
+// placeholder alone when none is.
+PickList gardenersAmong(const Session& s, const QSet<qint64>& grnos);
+
+// The gardeners of a screen whose caller may limit them to the ones it lists
+// itself, handed over as the keys of its rows (`only`, a placeholder's too):
+// gardenersAmong those, or every row of `gr` when `only` is empty. The first
+// row of a limited list stands for the main gardener's.
+struct GardenerRows {
+    PickList rows;
+    int mainRow = 1; // maingrx; 1 for a limited list
+};
+GardenerRows listedGardeners(const Session& s, const QList<qint64>& only);
 
 // `area`: the garden areas of the gardener in row `grRow` of `gr` (0 for none),
 // in sequence order; text areadesc, key gnareacd, more {seq, sectioner, heading}

@@ -97,6 +97,7 @@ void GardenPhotoBrowserScreen::addPhoto()
         return;
     args.grno = grnoAt(gardenerRow());
     args.gnareacd = areaAt(areaRow());
+    args.gardeners = listedOnly();
     wf605_ = {};
     wf605_.oGrno = args.grno;
     wf605_.oGnareacd = args.gnareacd;

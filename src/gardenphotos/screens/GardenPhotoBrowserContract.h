@@ -9,11 +9,10 @@ namespace mb {
 // settings record (ZK604S0102 or ZK629S0102, plantdata's
 // handOverToPhotoBrowser), which the browser takes as it opens. The browser
 // sets progname to its own while it runs. It keeps the gardener, area and
-// photo it shows to itself, with its own gardener and area lists, hands its
-// children keys and leaves no rows or keys in the session; the gardens with
-// photos it may list in the session's gardener list (its adder and gardens
-// screen read them there) give way to every gardener as it closes. Nothing
-// is read back.
+// photo it shows to itself, with its own gardener and area lists (the
+// gardens with photos only among them), hands its children keys (its adder
+// and gardens screen the gardeners it lists) and leaves no rows or keys in
+// the session. Nothing is read back.
 struct GardenPhotoBrowserContract {
     static constexpr const char* name = "ZK605S01";
     struct Args {

@@ -15,7 +15,6 @@
 #include "photostore/ThumbPages.h"
 #include "photostore/ThumbnailPool.h"
 #include "photostore/screens/ThumbFolderStart.h"
-#include "plantdata/PickLists.h"
 #include "plantphotos/screens/ViewerPicture.h"
 #include "platform/clock/Clock.h"
 #include "platform/launch/Launcher.h"
@@ -337,8 +336,6 @@ void GardenPhotoBrowserScreen::done(int result)
     pictimer_->stop();
     if (!withPics_->isChecked())
         gardenphotos::keepChoice(s, !entry_.called, {grnoAt(gardenerRow()), areaAt(areaRow())}, oProjNo_);
-    else // the gardens with photos were the browser's: the program's list goes back
-        plantdata::fillGardenerList(s);
     s.tutison = false;
     endProgramChain();
     s.puMasterOpen = false;

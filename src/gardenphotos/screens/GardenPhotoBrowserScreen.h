@@ -121,7 +121,11 @@ private:
     QString tileName(int row) const;
 
     // Gardener and area (GardenPhotoBrowserSelection.cpp).
-    void fillGardeners();
+    // Grindx lists the session's gardeners, or the gardens with photos only.
+    void fillGardeners(bool withPhotosOnly = false);
+    // The keys of the gardens with photos while they are listed, for the
+    // children that list gardeners; empty while every gardener is listed.
+    QList<qint64> listedOnly() const;
     int fillAreas(int grRow);
     void gardenerChanged(int row);
     void areaChanged();
@@ -194,6 +198,7 @@ private:
     // areas. The browser's gardener and area are these rows at the pickers'
     // choice, whatever another screen fills into the session meanwhile.
     PickList gardeners_;
+    bool withPhotosListed_ = false; // gardeners_ are the gardens with photos
     PickList areas_;
     qint64 picno_ = 0; // the photo chosen last
     QString thumbFolder_;

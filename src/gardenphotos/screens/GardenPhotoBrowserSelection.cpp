@@ -101,13 +101,23 @@ void GardenPhotoBrowserScreen::buildSelection(QWidget* top)
     areaOnlyControls_ << areaindx_ << prevArea << nextArea << typeText_;
 }
 
-void GardenPhotoBrowserScreen::fillGardeners()
+void GardenPhotoBrowserScreen::fillGardeners(bool withPhotosOnly)
 {
-    gardeners_ = session().gr;
+    gardeners_ = withPhotosOnly ? gardenphotos::gardensWithPhotos(session()) : session().gr;
+    withPhotosListed_ = withPhotosOnly;
     const QSignalBlocker block(grindx_);
     grindx_->clear();
     for (const PickRow& r : std::as_const(gardeners_))
         grindx_->addItem(r.text);
+}
+
+QList<qint64> GardenPhotoBrowserScreen::listedOnly() const
+{
+    QList<qint64> keys;
+    if (withPhotosListed_)
+        for (const PickRow& r : gardeners_)
+            keys << r.key.toLongLong();
+    return keys;
 }
 
 int GardenPhotoBrowserScreen::fillAreas(int grRow)
@@ -299,8 +309,7 @@ void GardenPhotoBrowserScreen::photosOnly(bool on)
     Session& s = session();
     if (on) {
         gardenphotos::keepChoice(s, true, {grnoAt(gardenerRow()), areaAt(areaRow())}, oProjNo_);
-        gardenphotos::fillGardensWithPhotos(s);
-        fillGardeners();
+        fillGardeners(true);
         grindx_->setCurrentIndex(0);
         gardenerChanged(1);
         return;
@@ -326,7 +335,7 @@ void GardenPhotoBrowserScreen::editGardens()
     Session& s = session();
     const qint64 grno = grnoAt(gardenerRow());
     const qint64 gnareacd = areaAt(areaRow());
-    if (leaving(openChild<GardensAreasContract>(QStringLiteral("XXXX"), {grno}).quitting))
+    if (leaving(openChild<GardensAreasContract>(QStringLiteral("XXXX"), {grno, listedOnly()}).quitting))
         return;
     plantdata::fillGardenerList(s);
     fillGardeners();

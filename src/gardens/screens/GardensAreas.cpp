@@ -93,7 +93,8 @@ GardensAreas::GardensAreas(ScreenContext& context, const GardensAreasContract::A
     layout->addLayout(buttons);
     resize(560, 600);
 
-    const int row = rowOf(s.gr, args.grno);
+    gr_ = plantdata::listedGardeners(s, args.gardeners).rows;
+    const int row = rowOf(gr_, args.grno);
     showGardeners(row > 0 ? row : 1);
     readAreas();
     showAreas(1);
@@ -118,13 +119,13 @@ void GardensAreas::done(int result)
 
 void GardensAreas::showGardeners(int row)
 {
-    fillDropDown(grIndx_, session().gr, row);
+    fillDropDown(grIndx_, gr_, row);
     grRow_ = row;
 }
 
 void GardensAreas::readAreas()
 {
-    area_ = areaList(session(), session().gr, grRow_);
+    area_ = areaList(session(), gr_, grRow_);
 }
 
 void GardensAreas::showAreas(int line)
@@ -139,8 +140,7 @@ qint64 GardensAreas::lineCode(int line) const
 
 qint64 GardensAreas::chosenGardener() const
 {
-    const Session& s = session();
-    return recordAt(s, s.gr, chosenRow(grIndx_)).value_or(0);
+    return recordAt(session(), gr_, chosenRow(grIndx_)).value_or(0);
 }
 
 bool GardensAreas::gardenerOnFile(qint64 grno)
@@ -265,7 +265,7 @@ void GardensAreas::editGardener()
         prompter().notice(QStringLiteral("Original record not found"), QString(), Icon::None, 1000);
         return;
     }
-    if (const PickRow* gardener = pickRowAt(s.gr, grRow_); gardener && gardener->more.value(0).toBool()) {
+    if (const PickRow* gardener = pickRowAt(gr_, grRow_); gardener && gardener->more.value(0).toBool()) {
         prompter().message(QStringLiteral("This record is required by the system. Edit/Delete not permitted"),
                            QStringLiteral("Warning"), Icon::Exclamation);
         return;
@@ -273,7 +273,8 @@ void GardensAreas::editGardener()
     if (openChild<ProfileEditorContract>(kXXXX, {false, QStringLiteral("G"), grno}).quitting)
         return;
     plantdata::fillGardenerList(s);
-    const int row = rowOf(s.gr, grno);
+    gr_ = s.gr;
+    const int row = rowOf(gr_, grno);
     showGardeners(row > 0 ? row : 1);
     readAreas();
     showAreas(1);
@@ -287,7 +288,8 @@ void GardensAreas::newGardener()
     if (r.quitting || !r.added(s))
         return;
     plantdata::fillGardenerList(s);
-    const int row = rowOf(s.gr, r.newgr);
+    gr_ = s.gr;
+    const int row = rowOf(gr_, r.newgr);
     showGardeners(row > 0 ? row : 1);
     readAreas();
     showAreas(1);

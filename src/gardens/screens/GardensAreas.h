@@ -11,8 +11,9 @@ namespace mb::gardens {
 
 // ZK100S10 "Gardens and Garden Areas": a gardener's areas and division
 // headings in the user's order, nudged, added at a chosen line and edited;
-// the gardener's profile edited or a new gardener added. It shows the
-// session's gr and keeps the chosen gardener's areas itself.
+// the gardener's profile edited or a new gardener added. It keeps the
+// gardeners it shows (the session's gr, or those its caller lists) and the
+// chosen gardener's areas itself.
 class GardensAreas : public Screen {
     Q_OBJECT
 public:
@@ -41,7 +42,8 @@ private:
     // The gardener's profile is still there; else the message and false.
     bool gardenerOnFile(qint64 grno);
 
-    int grRow_ = 1; // the row of gr shown
+    PickList gr_;   // the gardeners shown; the session's gr again once one is edited or added
+    int grRow_ = 1; // the row of gr_ shown
     PickList area_; // the gardener's areas as the pick list `area` is built
 
     QComboBox* grIndx_ = nullptr;

@@ -7,9 +7,12 @@ namespace mb {
 
 // ZK605S02, picking photo files of the photo folders and linking them to a
 // garden area, opened by the garden photo browser's "Add a photo" menu. It
-// starts on gardener `grno` and its area `gnareacd` (a gardener not listed:
-// the main gardener; an area it has not: its first row). The result is
-// wf605's wfPicno and wasChanged, and the gardener and area shown last.
+// lists the gardeners the browser lists (`gardeners`, their keys; empty:
+// every gardener, plantdata's listedGardeners) and hands them on to its
+// gardens screen. It starts on gardener `grno` and its area `gnareacd` (a
+// gardener not listed: the main gardener; an area it has not: its first
+// row). The result is wf605's wfPicno and wasChanged, and the gardener and
+// area shown last.
 struct GardenPicturesContract {
     static constexpr const char* name = "ZK605S02";
     struct Args {
@@ -17,6 +20,7 @@ struct GardenPicturesContract {
         MB_FIELD(qint64, pathcd, 0);   // GOTOFOLDER's folder
         MB_FIELD(qint64, grno, 0);
         MB_FIELD(qint64, gnareacd, 0);
+        MB_FIELD(QList<qint64>, gardeners, {});
 
         MB_FIELDS(Args);
     };

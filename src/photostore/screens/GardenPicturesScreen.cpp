@@ -65,7 +65,10 @@ GardenPicturesScreen::GardenPicturesScreen(ScreenContext& context, const GardenP
     : PhotoAdderFrame(context, kName, frameOptions(), std::move(drives), links, parent)
 {
     connect(pages_, &QTabWidget::currentChanged, this, [this] { resetAreaSearch(); });
-    place_ = photostore::gardenerChoice(session(), args.grno, args.gnareacd);
+    listedOnly_ = args.gardeners;
+    const plantdata::GardenerRows gardeners = plantdata::listedGardeners(session(), listedOnly_);
+    gardeners_ = gardeners.rows;
+    place_ = photostore::gardenerChoice(session(), gardeners, args.grno, args.gnareacd);
     buildPickPage(pages_->widget(0));
     finishPages();
     startOn(args.option, args.pathcd);
@@ -119,7 +122,6 @@ void GardenPicturesScreen::buildPickPage(QWidget* page)
 void GardenPicturesScreen::buildLinkSide(QWidget* page)
 {
     QGridLayout* grid = pickGrid();
-    Session& s = session();
     grindx_ = pickBox(page, QStringLiteral("Grindx"));
     grindx_->setMaxVisibleItems(25);
     areaindx_ = pickBox(page, QStringLiteral("Areaindx"));
@@ -145,7 +147,7 @@ void GardenPicturesScreen::buildLinkSide(QWidget* page)
     grid->addWidget(add_, 18, 0);
     grid->addWidget(repeat_, 18, 1);
 
-    fillPickCombo(grindx_, s.gr);
+    fillPickCombo(grindx_, gardeners_);
     grindx_->setCurrentIndex(place_.grRow - 1);
     fillPickCombo(areaindx_, place_.areas);
     areaindx_->setCurrentIndex(std::min(place_.areaRow, int(place_.areas.size())) - 1);
@@ -159,7 +161,8 @@ void GardenPicturesScreen::buildLinkSide(QWidget* page)
         const qint64 area =
             areaindx_->currentIndex() >= 0 ? areaindx_->currentData().toLongLong() : session().initno;
         const auto r = openChild<GardensAreasContract>(
-            QStringLiteral("XXXX"), {keyAt(session().gr, grindx_->currentIndex() + 1).value_or(0)});
+            QStringLiteral("XXXX"),
+            {keyAt(gardeners_, grindx_->currentIndex() + 1).value_or(0), listedOnly_});
         if (r.quitting)
             return;
         gardenerChosen();
@@ -178,7 +181,7 @@ void GardenPicturesScreen::writeResult()
     GardenPicturesContract::Result r;
     r.wfPicno = wfPicno_;
     r.wasChanged = wasChanged_;
-    r.grno = recordAt(s, s.gr, grindx_->currentIndex() + 1).value_or(0);
+    r.grno = recordAt(s, gardeners_, grindx_->currentIndex() + 1).value_or(0);
     r.gnareacd = recordAt(s, place_.areas, areaindx_->currentIndex() + 1).value_or(0);
     setResults(r);
 }
@@ -215,7 +218,7 @@ void GardenPicturesScreen::openLink()
     Session& s = session();
     const int row = chosenLink(links_);
     const int fileRow = files_->currentRow() + 1;
-    const LinkEdit done = editPhotoLink(*this, shown_, row);
+    const LinkEdit done = editPhotoLink(*this, shown_, row, {.gardeners = &gardeners_});
     if (done.stopped)
         return;
     if (done.brokenPlantLink != 0 &&
@@ -239,7 +242,7 @@ void GardenPicturesScreen::gardenerChosen()
     const int row = grindx_->currentIndex();
     if (row < 0)
         return;
-    place_ = photostore::gardenerChoiceOfRow(session(), row + 1);
+    place_ = photostore::gardenerChoiceOfRow(session(), gardeners_, row + 1);
     fillPickCombo(areaindx_, place_.areas);
     areaindx_->setCurrentIndex(0);
     writeResult();
@@ -275,7 +278,7 @@ void GardenPicturesScreen::add()
     if (!pickers_->dateChecked())
         return;
     Session& s = session();
-    photostore::LinkRequest r = photostore::linkRequest(s, place_.areas, grindx_->currentIndex(),
+    photostore::LinkRequest r = photostore::linkRequest(s, gardeners_, place_.areas, grindx_->currentIndex(),
                                                         areaindx_->currentIndex(), files_->inHand());
     pickers_->fillRequest(r);
     r.picHeadsRecno = shown_.recno;

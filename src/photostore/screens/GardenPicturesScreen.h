@@ -59,6 +59,8 @@ private:
     void areaSearch();
     void chooseArea(int row);
 
+    QList<qint64> listedOnly_;         // the keys of the gardeners the caller lists; empty: every one
+    PickList gardeners_;               // Grindx's rows
     photostore::GardenerChoice place_; // the gardener shown and its areas
     qint64 wfPicno_ = 0;
     bool wasChanged_ = false;

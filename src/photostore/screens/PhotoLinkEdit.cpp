@@ -24,7 +24,7 @@ LinkEdit editPhotoLink(Screen& host, const photostore::ShownPhoto& shown, int ro
     const photostore::LinkOpening opening = photostore::linkOpening(s, shown.picno, link);
     if (opening.kind == photostore::LinkOpening::GardenArea) {
         const photostore::GardenLink g = opening.garden;
-        if (rowOf(s.gr, g.grno) < 1) {
+        if (rowOf(options.gardeners ? *options.gardeners : s.gr, g.grno) < 1) {
             p.notice(QStringLiteral("ERROR: Not found in Gardener array"), info, Icon::Question, 3000);
             return out;
         }

@@ -16,6 +16,9 @@ struct LinkEdit {
 // What the hosts differ in.
 struct LinkEditOptions {
     bool gardenNotice = true; // "Editing an existing link" before a garden link's editor too
+    // The gardeners the host lists, which a garden link's gardener must be
+    // among; none: the session's gr.
+    const PickList* gardeners = nullptr;
 };
 
 // Opens the screen of the link on `row` of the shown photo's links: a garden

@@ -2,7 +2,9 @@
 #include "frame/screens/ShortcutMenu.h"
 #include "gardenphotos/GardenPhotoBrowserStart.h"
 #include "gardenphotos/screens/GardenPhotoBrowserScreen.h"
+#include "gardens/screens/GardensAreasContract.h"
 #include "photostore/DriveList.h"
+#include "photostore/screens/GardenPicturesContract.h"
 #include "photostore/screens/ThumbnailPage.h"
 #include "plantdata/Fixture.h"
 #include "plantdata/PickLists.h"
@@ -689,6 +691,53 @@ TEST_F(Browser, ItsGardenerAndAreaStayItsOwnAndAreNeverLeftInTheSession)
     EXPECT_EQ(f.s.flow().picno, 0);
     EXPECT_EQ(f.s.flow().grno, 0);
     EXPECT_EQ(f.s.flow().gnareacd, 0);
+}
+
+// The gardens with photos only are the browser's own list: its adder and its
+// gardens screen are handed their keys, and the session's gardener list
+// keeps every gardener meanwhile, for any screen they open that reads it.
+TEST_F(Browser, ItsGardensWithPhotosOnlyGoToItsAdderAndGardensScreenNotToTheSession)
+{
+    photosIn(1, 2); // Ann's; Bob has none
+    struct Handed {
+        QList<qint64> gardeners;
+        int sessionRows = 0;
+    };
+    QMap<QString, Handed> handed;
+    opener.standIn(QStringLiteral("ZK605S02"), [&](const QVariantMap& args, Screen&) {
+        handed["ZK605S02"] = {GardenPicturesContract::Args::fromMap(args).gardeners, int(f.s.gr.size())};
+        ChildResult r;
+        r.values = {{"grno", args.value("grno")}, {"gnareacd", args.value("gnareacd")}};
+        return r;
+    });
+    opener.standIn(QStringLiteral("ZK100S10"), [&](const QVariantMap& args, Screen&) {
+        handed["ZK100S10"] = {GardensAreasContract::Args::fromMap(args).gardeners, int(f.s.gr.size())};
+        return ChildResult{};
+    });
+    struct Case {
+        bool withPhotosOnly;
+        QList<qint64> gardeners; // handed to both
+    };
+    for (const Case& c : {Case{false, {}}, Case{true, {20}}}) {
+        SCOPED_TRACE(c.withPhotosOnly);
+        handed.clear();
+        browse("ZK604", 20, 1, [&](Screen& s) {
+            if (c.withPhotosOnly)
+                tick(s, "chkWithPics");
+            EXPECT_EQ(find<QComboBox>(s, "Grindx")->count(), c.withPhotosOnly ? 1 : 2);
+            menu.choose("Find a photo");
+            click(&s, "cmdADD");
+            clock.advance(150);
+            processEvents();
+            click(&s, "wwGardener");
+            click(&s, "cmdClose");
+        });
+        for (const QString& child : {QStringLiteral("ZK605S02"), QStringLiteral("ZK100S10")}) {
+            ASSERT_TRUE(handed.contains(child)) << child.toStdString();
+            EXPECT_EQ(handed[child].gardeners, c.gardeners) << child.toStdString();
+            EXPECT_EQ(handed[child].sessionRows, 2) << child.toStdString();
+        }
+    }
 }
 
 TEST_F(Browser, WebOptionsChooseAProjectAndPlaceThePhotoOnItsPages)

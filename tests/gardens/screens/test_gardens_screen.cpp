@@ -205,6 +205,31 @@ TEST_F(GardensScreen, TheGardenerIsEditedOrAddedButASystemRowIsNot)
         << "the gardener shown last comes back, and gr is filled again with it";
 }
 
+// A caller that lists only some gardeners has them listed here, the
+// session's list untouched, until a gardener is added: then every one.
+TEST_F(GardensScreen, ItListsTheGardenersItsCallerListsUntilOneIsAdded)
+{
+    whenOpen("ZK100S11", [&](Screen& p) {
+        typeText(&p, "Firstname", "Cara");
+        typeText(&p, "Surname", "Moss");
+        click(&p, "ADD");
+    });
+    const int rows = int(session.gr.size());
+    open("ZK100S10", GardensAreasContract::Args{21, {21, 3}}.toMap(), [&](Screen& s) {
+        auto* gr = widget<QComboBox>(&s, "GrIndx");
+        EXPECT_EQ(texts(gr), (QStringList{"Bob Ray", "Plants to Buy"}));
+        EXPECT_EQ(gr->currentText(), "Bob Ray");
+        choose(gr, 1);
+        prompter.expectMessage("This record is required by the system. Edit/Delete not permitted");
+        click(&s, "EditGr");
+        EXPECT_EQ(int(session.gr.size()), rows);
+        click(&s, "NewGr");
+        EXPECT_EQ(texts(gr), (QStringList{"Ann Lee", "Bob Ray", "Cara Moss", "Plants to Buy"}));
+        EXPECT_EQ(gr->currentText(), "Cara Moss");
+        click(&s, "cmdClose");
+    });
+}
+
 TEST_F(GardensScreen, AReadOnlyDatabaseRefusesANudge)
 {
     reopenReadOnly();

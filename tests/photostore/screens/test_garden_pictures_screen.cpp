@@ -1,5 +1,6 @@
 #include "PhotoScreenFixture.h"
 
+#include "gardens/screens/GardensAreasContract.h"
 #include "photostore/screens/GardenPicturesScreen.h"
 #include "photostore/screens/PhotoRenameScreen.h"
 #include "platform/db/Seed.h"
@@ -236,6 +237,64 @@ TEST_F(GardenPictures, AddLinkWritesAndGoesOnInRepeatAddMode)
     EXPECT_EQ(get("SELECT picdate FROM picheads WHERE picno = 1").toDate(), QDate(2023, 6, 1));
     EXPECT_TRUE(get("SELECT lastdttime FROM paths WHERE pathcd = 1").toDateTime().date() >=
                 QDate(2025, 1, 1));
+}
+
+// It lists the gardeners its caller lists (every one when it lists none; a
+// gardener not listed starts it on the list's first row, the main
+// gardener's when every one is listed) and hands them on to its gardens
+// screen. A link goes to the gardener shown, even after the gardens screen
+// has filled the session's list again with a gardener that sorts first.
+TEST_F(GardenPictures, ItListsTheGardenersItsCallerListsAndLinksTheOneShown)
+{
+    db().exec("UPDATE gardener SET maingr = 1 WHERE grno = 20");
+    f.add("gardener", {{"grno", 21}, {"firstname", "Bob"}, {"profilecd", "G"}});
+    f.add("gnareas", {{"grno", 21}, {"gnareacd", 1}, {"areadesc", "Yard"}, {"seq", 1}});
+    QList<qint64> handedOn;
+    opener.standIn("ZK100S10", [&](const QVariantMap& args, Screen&) {
+        handedOn = GardensAreasContract::Args::fromMap(args).gardeners;
+        if (!get("SELECT count(*) FROM gardener WHERE grno = 19").toInt())
+            f.add("gardener", {{"grno", 19}, {"firstname", "Abe"}, {"profilecd", "G"}});
+        plantdata::fillGardenerList(f.s);
+        return ChildResult{};
+    });
+    struct Case {
+        QList<qint64> listed;
+        qint64 grno;
+        QStringList shown;
+        QString startsOn;
+    };
+    const Case cases[] = {
+        {{}, 0, {"Anne", "Bob"}, "Anne"},
+        {{21}, 20, {"Bob"}, "Bob"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.listed.size());
+        db().exec("DELETE FROM gardpics");
+        db().exec("DELETE FROM picheads");
+        plantdata::fillGardenerList(f.s);
+        handedOn = {-1};
+        prompter.answer(Answer::No, "Add a link to another photo in this folder?");
+        run<GardenPicturesContract>({"LASTFOLDER", 0, c.grno, 0, c.listed}, [&](Screen& s) {
+            auto* gardeners = find<QComboBox>(s, "Grindx");
+            QStringList shown;
+            for (int i = 0; i < gardeners->count(); ++i)
+                shown << gardeners->itemText(i);
+            EXPECT_EQ(shown, c.shown);
+            EXPECT_EQ(gardeners->currentText(), c.startsOn);
+            gardeners->setCurrentIndex(int(shown.indexOf("Bob")));
+            emit gardeners->activated(gardeners->currentIndex());
+            EXPECT_EQ(find<QComboBox>(s, "Areaindx")->currentText(), "Yard");
+            click(&s, "wwGardener");
+            EXPECT_EQ(gardeners->currentText(), "Bob");
+            EXPECT_EQ(find<QComboBox>(s, "Areaindx")->currentText(), "Yard");
+            pick(s, "PHOTOGSx", 0);
+            pick(s, "LOCNSx", 0);
+            typeOver(&s, "picdate", "01/06/2023");
+            click(&s, "ADD");
+        });
+        EXPECT_EQ(handedOn, c.listed);
+        EXPECT_EQ(get("SELECT group_concat(grno || ':' || gnareacd, ' ') FROM gardpics").toString(), "21:1");
+    }
 }
 
 TEST_F(GardenPictures, ARenamedFileTakesItsRecordAlong)
