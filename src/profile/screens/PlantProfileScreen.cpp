@@ -187,7 +187,7 @@ void PlantProfileScreen::build()
     auto* rhs = pushButton(this, QStringLiteral("cmdRHS"), QStringLiteral("RHS"),
                            QStringLiteral("Search the RHS website for Suppliers and to verify Plant Name"));
     connect(rhs, &QPushButton::clicked, this, [this] {
-        if (plantdata::makePlantCurrent(session(), oplantno_))
+        if (plantStands(session().data(), oplantno_))
             openChild<RhsFinderContract>(kXXXX, {oplantno_});
     });
     auto* bro = pushButton(this, QStringLiteral("cmdBroPrint"), QStringLiteral("Print Label (PT2730)"),
@@ -627,7 +627,7 @@ void PlantProfileScreen::editName()
     if (!mayDropChanges(QStringLiteral("Confirmation required")))
         return;
     const int typeBefore = grps_->currentIndex();
-    if (!plantdata::makePlantCurrent(session(), oplantno_))
+    if (!plantStands(session().data(), oplantno_))
         return;
     if (openChild<PlantRenameContract>(kXXXX, {oplantno_}).quitting)
         return;
@@ -715,7 +715,6 @@ void PlantProfileScreen::showMainPhoto()
                            Icon::Question);
         return;
     }
-    plantdata::makePlantCurrent(session(), oplantno_);
     if (photo.kind == QLatin1String("E"))
         prompter().message(QStringLiteral("Embedded photos are no longer supported"),
                            QStringLiteral("Warning"), Icon::Question);
@@ -764,13 +763,13 @@ void PlantProfileScreen::printKnowledge()
                            QStringLiteral("Warning"), Icon::Exclamation);
         return;
     }
-    if (plantdata::makePlantCurrent(session(), oplantno_))
+    if (plantStands(session().data(), oplantno_))
         openModeless<KnowledgeReportContract>(kXXXX, {kName, oplantno_});
 }
 
 void PlantProfileScreen::google()
 {
-    if (plantdata::makePlantCurrent(session(), oplantno_))
+    if (plantStands(session().data(), oplantno_))
         openChild<WebPhotoSearchContract>(kXXXX, {QStringLiteral("MY"), oplantno_});
 }
 
@@ -778,7 +777,7 @@ void PlantProfileScreen::tapeLabel()
 {
     if (!mayPrintUnsaved())
         return;
-    if (plantdata::makePlantCurrent(session(), oplantno_))
+    if (plantStands(session().data(), oplantno_))
         openChild<BrotherLabelContract>(kXXXX, {oplantno_});
 }
 

@@ -9,7 +9,6 @@
 #include "frame/screens/NamedWidgets.h"
 #include "labels/screens/BrotherLabelContract.h"
 #include "notes/screens/NotesEditorContract.h"
-#include "plantdata/CurrentPlant.h"
 #include "plantdata/PlantNotes.h"
 #include "platform/prompter/Prompter.h"
 #include "platform/report/ReportPrinting.h"
@@ -59,7 +58,7 @@ QWidget* PlantProfileScreen::buildLabelPage()
         if (!mayPrintUnsaved())
             return;
         // Nothing is read back and the quit chain is not followed from here.
-        if (plantdata::makePlantCurrent(session(), oplantno_))
+        if (plantStands(session().data(), oplantno_))
             openPlain<BrotherLabelContract>({oplantno_});
     });
     tape->addWidget(tapePrint);

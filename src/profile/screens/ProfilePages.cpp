@@ -418,7 +418,7 @@ void PlantProfileScreen::specimenOpened(bool adding)
     }
     if (!mayDropChanges(QStringLiteral("Confirmation required")))
         return;
-    if (!plantdata::makePlantCurrent(s, oplantno_)) {
+    if (!plantStands(s.data(), oplantno_)) {
         prompter().message(QStringLiteral("Not found in PLANTS"), QStringLiteral("Warning"), Icon::Question);
         return;
     }

@@ -1,7 +1,13 @@
 #include "ProfileScreenFixture.h"
 
+#include "frame/screens/WebPhotoSearchContract.h"
+#include "gardens/screens/RhsFinderContract.h"
+#include "labels/screens/BrotherLabelContract.h"
+#include "notes/screens/KnowledgeReportContract.h"
 #include "plantadd/screens/AddPlantContract.h"
 #include "profile/screens/PlantProfileScreen.h"
+#include "specimens/screens/SpecimenProfileContract.h"
+#include "taxonomy/screens/PlantRenameContract.h"
 #include "taxonomy/screens/SynonymsContract.h"
 
 #include <QCheckBox>
@@ -498,6 +504,48 @@ TEST_F(ProfileScreen, DuplicateHandsOverThePlantsOwnGenusAndShowsTheCopy)
         EXPECT_EQ(handed.value("genus").toString(), c.genus);
         EXPECT_EQ(handed.value("plantno").toLongLong(), c.plant);
         EXPECT_EQ(p->plantOnShow(), 102) << "the copy is shown";
+    }
+}
+
+TEST_F(ProfileScreen, ScreensOfThePlantOpenOnItsNumberAndNotOnceItIsGone)
+{
+    const struct {
+        const char* page; // the page the button is on; none for the buttons below the pages
+        const char* button;
+        const char* child;
+        const char* refusal; // told when the plant is gone; none opens nothing quietly
+    } cases[] = {
+        {nullptr, "cmdRHS", RhsFinderContract::name, nullptr},
+        {nullptr, "cmdgoogle", WebPhotoSearchContract::name, nullptr},
+        {nullptr, "PRT", KnowledgeReportContract::name, nullptr},
+        {nullptr, "cmdBroPrint", BrotherLabelContract::name, nullptr},
+        {nullptr, "editgenus", PlantRenameContract::name, nullptr},
+        {"cmdLabel", "cmdTapePrint", BrotherLabelContract::name, nullptr},
+        {"cmdSpecim", "cmdAddSmn", SpecimenProfileContract::name, "Not found in PLANTS"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        auto p = open(101);
+        opener.standIn(QString::fromLatin1(c.child), ChildResult{});
+        const auto opened = [&] { return int(opener.openedNames().count(QString::fromLatin1(c.child))); };
+        const int before = opened();
+        if (c.page)
+            click(p.get(), c.page);
+        click(p.get(), c.button);
+        processEvents();
+        ASSERT_EQ(opened(), before + 1);
+        EXPECT_EQ(opener.calls().last().args.value("plantno").toLongLong(), 101);
+
+        // Another program deletes the plant while it is on show.
+        const qint64 recno =
+            fx.value(QStringLiteral("SELECT recno FROM plants WHERE plantno = 101")).toLongLong();
+        fx.db().markDeleted(QStringLiteral("plants"), recno);
+        if (c.refusal)
+            prompter.expectMessage(c.refusal);
+        click(p.get(), c.button);
+        processEvents();
+        EXPECT_EQ(opened(), before + 1) << "nothing opens on a plant that is gone";
+        fx.db().exec(QStringLiteral("UPDATE plants SET deleted = 0 WHERE recno = ?"), {recno});
     }
 }
 
