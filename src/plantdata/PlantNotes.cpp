@@ -25,14 +25,23 @@ qint64 rowKey(const PickList& list, int row, const char* what)
 
 QString readGenusNotes(const Session& s, const QString& separator, const QString& supportAddress)
 {
-    const db::Database& db = s.data();
+    // No plant in hand names no genus.
+    const QVariant genuscd = s.plant(QStringLiteral("genuscd"));
+    if (!genuscd.isValid())
+        return {};
+    return readGenusNotes(s.data(), genuscd.toLongLong(), separator, supportAddress);
+}
+
+QString readGenusNotes(const db::Database& db, qint64 genuscd, const QString& separator,
+                       const QString& supportAddress)
+{
     // Older databases lack the pest notes; the field is looked for by name.
     const bool hasPests = db.hasField(QStringLiteral("gendata"), QStringLiteral("pestdiseas"));
     db::Statement st =
         db.prepare(QStringLiteral("SELECT genusrem, culture, proponotes, familycd%1 FROM gendata "
                                   "WHERE genuscd = ? AND deleted = 0 ORDER BY recno LIMIT 1")
                        .arg(hasPests ? QStringLiteral(", pestdiseas") : QString()));
-    st.bind(1, s.plant(QStringLiteral("genuscd")));
+    st.bind(1, genuscd);
     if (!st.next())
         return {};
 
@@ -57,10 +66,18 @@ QString readGenusNotes(const Session& s, const QString& separator, const QString
 
 QString readSpeciesNotes(const Session& s)
 {
-    const QVariant text =
-        s.data().scalar(QStringLiteral("SELECT spknowledg FROM specdata WHERE genuscd = ? AND "
-                                       "speciescd = ? AND deleted = 0 ORDER BY recno LIMIT 1"),
-                        {s.plant(QStringLiteral("genuscd")), s.plant(QStringLiteral("speciescd"))});
+    const QVariant genuscd = s.plant(QStringLiteral("genuscd"));
+    const QVariant speciescd = s.plant(QStringLiteral("speciescd"));
+    if (!genuscd.isValid() || !speciescd.isValid())
+        return {};
+    return readSpeciesNotes(s.data(), genuscd.toLongLong(), speciescd.toLongLong());
+}
+
+QString readSpeciesNotes(const db::Database& db, qint64 genuscd, qint64 speciescd)
+{
+    const QVariant text = db.scalar(QStringLiteral("SELECT spknowledg FROM specdata WHERE genuscd = ? AND "
+                                                   "speciescd = ? AND deleted = 0 ORDER BY recno LIMIT 1"),
+                                    {genuscd, speciescd});
     return text.isValid() ? text.toString() : QString();
 }
 

@@ -27,10 +27,15 @@ using mb::kSupportWebAddress;
 // block telling the user so. No genus row gives empty text.
 QString readGenusNotes(const Session& s, const QString& separator,
                        const QString& supportAddress = QLatin1String(kSupportWebAddress)); // getgendata
+// The same for the genus `genuscd`, whatever plant is in hand.
+QString readGenusNotes(const db::Database& db, qint64 genuscd, const QString& separator,
+                       const QString& supportAddress = QLatin1String(kSupportWebAddress));
 
 // The knowledge notes of the species (or division) speciescd of genus genuscd
 // (plant fields); empty when there is no row.
 QString readSpeciesNotes(const Session& s); // getspecdata
+// The same for species (or division) `speciescd` of genus `genuscd`.
+QString readSpeciesNotes(const db::Database& db, qint64 genuscd, qint64 speciescd);
 
 // Whether the plant grows in the area, and how many of it.
 struct PlantInArea {

@@ -86,17 +86,16 @@ QString synonymMessage()
         "Warning: This is a synonym\n\nFor Accepted name for this plant, click the Synonyms button");
 }
 
-std::optional<ProfilePlant> loadProfilePlant(Session& s, qint64 plantno,
+std::optional<ProfilePlant> loadProfilePlant(const Session& s, qint64 plantno,
                                              const plantdata::SubspeciesTypes& types)
 {
     const db::Database& db = s.data();
-    if (!plantdata::makePlantCurrent(s, plantno)) {
-        s.flow().plantFields.clear();
+    std::optional<plantdata::RowMap> row = plantdata::plantRecord(db, plantno);
+    if (!row)
         return std::nullopt;
-    }
     ProfilePlant p;
     p.plantno = plantno;
-    p.row = s.flow().plantFields;
+    p.row = std::move(*row);
     const qint64 genuscd = p.number("genuscd");
     const qint64 speciescd = p.number("speciescd");
     const qint64 divcd = p.number("divcd");
@@ -104,8 +103,8 @@ std::optional<ProfilePlant> loadProfilePlant(Session& s, qint64 plantno,
     p.name = plantdata::getPlname(db, plantno, plantdata::NameSwitches{.full = true},
                                   plantdata::NamePreferences::from(s), types);
     p.groupRow = groupRowOf(s.grps, p.text("group"));
-    s.fmthindx = p.fromMonth = plantdata::shiftMonthForHemisphere(s, int(p.number("flowerfrom")));
-    s.tmthindx = p.toMonth = plantdata::shiftMonthForHemisphere(s, int(p.number("flowerto")));
+    p.fromMonth = plantdata::shiftMonthForHemisphere(s, int(p.number("flowerfrom")));
+    p.toMonth = plantdata::shiftMonthForHemisphere(s, int(p.number("flowerto")));
     plantdata::FloweringMonths stored{};
     const auto& fields = plantdata::floweringFields();
     for (int m = 0; m < 12; ++m)
@@ -129,12 +128,12 @@ std::optional<ProfilePlant> loadProfilePlant(Session& s, qint64 plantno,
             p.species.divisionNotes = *notes;
         }
     }
-    p.species.speciesNotes = plantdata::readSpeciesNotes(s);
+    p.species.speciesNotes = plantdata::readSpeciesNotes(db, genuscd, speciescd);
     if (divisionHasNotes)
         p.species.mode = divcd == speciescd ? SpeciesMode::Division : SpeciesMode::SpeciesWithDivision;
 
     // The genus row, kept apart from the plant's own fields.
-    p.genusdata = plantdata::readGenusNotes(s, profileLineSeparator());
+    p.genusdata = plantdata::readGenusNotes(db, genuscd, profileLineSeparator());
     p.genus = plantdata::firstRow(db,
                                   QStringLiteral("SELECT * FROM gendata WHERE genuscd = ? AND deleted = 0 "
                                                  "ORDER BY recno LIMIT 1"),

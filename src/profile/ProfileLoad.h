@@ -79,10 +79,9 @@ struct ProfilePlant {
     }
 };
 
-// Loads the plant into the session's plant fields and gives what the header
-// and the notes pages show; none, with the plant fields emptied, when the
-// plant is not there.
-std::optional<ProfilePlant> loadProfilePlant(Session& s, qint64 plantno,
+// What the header and the notes pages show of the plant; none when the plant
+// is not there. The plant in hand is left as it is.
+std::optional<ProfilePlant> loadProfilePlant(const Session& s, qint64 plantno,
                                              const plantdata::SubspeciesTypes& types);
 
 // The row of `grps` whose code is `group`; 0 for none.

@@ -80,8 +80,6 @@ SaveOutcome saveProfile(Session& s, Prompter& prompter, qint64 plantno, const Pr
         tx.commit();
     }
     sizes.markSaved();
-    for (auto it = v.cbegin(); it != v.cend(); ++it)
-        s.setPlant(it.key(), it.value());
     return {};
 }
 

@@ -59,8 +59,8 @@ QString awardCode(bool aas, bool gold);
 
 // Save Changes of the profile. A refused save writes nothing; a read-only
 // database drops the pending changes (the caller hides its save button).
-// On success the sizes count as saved and the session's plant fields hold
-// what was written.
+// On success the sizes count as saved; the plant in hand is left as it is,
+// and the caller reads the plant again for what was written.
 SaveOutcome saveProfile(Session& s, Prompter& prompter, qint64 plantno, const ProfileEdits& edits,
                         SizeBlock& sizes);
 

@@ -1,6 +1,7 @@
 #include "profile/ProfileLoad.h"
 
 #include "ProfileFixture.h"
+#include "plantdata/CurrentPlant.h"
 #include "plantdata/PlantIdentity.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,8 @@ TEST(ProfileLoading, TheHeaderAndTheMonthsInTheUsersHemisphere)
         int from, to;
         int ticked[2]; // the month boxes shown ticked, 0 January
     } cases[] = {{"N", 1, 3, {0, 1}}, {"S", 7, 9, {6, 7}}};
+    // Another screen's plant in hand.
+    plantdata::makePlantCurrent(fx.s(), 103);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.hemisphere);
         fx.s().hemisphere = QString::fromLatin1(c.hemisphere);
@@ -28,13 +31,14 @@ TEST(ProfileLoading, TheHeaderAndTheMonthsInTheUsersHemisphere)
         EXPECT_EQ(p->name, "Acer palmatum 'Bloodgood'");
         EXPECT_EQ(p->fromMonth, c.from);
         EXPECT_EQ(p->toMonth, c.to);
-        EXPECT_EQ(fx.s().fmthindx, c.from);
+        EXPECT_EQ(fx.s().fmthindx, 0) << "no month row is left in the session";
         for (int m = 0; m < 12; ++m)
             EXPECT_EQ(p->months[m], m == c.ticked[0] || m == c.ticked[1]) << m;
         ASSERT_GT(p->groupRow, 0);
         EXPECT_EQ(fx.s().grps.at(p->groupRow - 1).text, "Tree");
         EXPECT_EQ(p->family, "Sapindaceae");
-        EXPECT_EQ(fx.s().plant("plantno").toLongLong(), 101);
+        EXPECT_EQ(p->plantno, 101);
+        EXPECT_EQ(fx.s().plant("plantno").toLongLong(), 103) << "the plant in hand is left alone";
     }
     // No flowering period shows none, in either hemisphere.
     const auto none = loadProfilePlant(fx.s(), 103, fx.types());
@@ -56,15 +60,33 @@ TEST(ProfileLoading, ThePlantsOwnFieldsStayApartFromItsGenusRow)
     fx.plant(130, genus, 1, "", "", "", {{"comname", "Sweet pea"}});
     const auto p = loadProfilePlant(fx.s(), 130, fx.types());
     ASSERT_TRUE(p);
-    EXPECT_EQ(fx.s().plant("genus").toString(), "");
-    EXPECT_EQ(fx.s().plant("comname").toString(), "Sweet pea");
+    EXPECT_EQ(p->text("genus"), "");
     EXPECT_EQ(p->text("comname"), "Sweet pea");
     EXPECT_EQ(p->genusText("genus"), plantdata::kCommonNameGenus);
     EXPECT_EQ(p->name, "Sweet pea");
 
-    // A missing plant empties the plant fields.
+    // A missing plant gives none and leaves the plant in hand as it was.
+    plantdata::makePlantCurrent(fx.s(), 101);
     EXPECT_FALSE(loadProfilePlant(fx.s(), 999, fx.types()));
-    EXPECT_FALSE(fx.s().plant("plantno").isValid());
+    EXPECT_EQ(fx.s().plant("plantno").toLongLong(), 101);
+}
+
+TEST(ProfileLoading, TheNotesAreThoseOfThePlantsOwnGenusAndSpeciesWhateverPlantIsInHand)
+{
+    ProfileFixture fx;
+    fx.db().exec(QStringLiteral("UPDATE gendata SET genusrem = 'Maples colour in autumn' WHERE genuscd = ?"),
+                 {ProfileFixture::kAcer});
+    fx.add("gendata", {{"genuscd", 12}, {"genus", "Betula"}, {"genusrem", "Birches"}});
+    fx.species(12, 2, "pendula", {{"spknowledg", "Silver birch"}});
+    fx.plant(150, 12, 2, "Betula", "pendula", "");
+    // Another screen's plant in hand.
+    plantdata::makePlantCurrent(fx.s(), 150);
+    const auto p = loadProfilePlant(fx.s(), 101, fx.types());
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->species.text(), "Japanese maples");
+    EXPECT_TRUE(p->genusdata.contains("Maples colour in autumn")) << p->genusdata.toStdString();
+    EXPECT_FALSE(p->genusdata.contains("Birches"));
+    EXPECT_EQ(fx.s().plant("plantno").toLongLong(), 150);
 }
 
 TEST(ProfileLoading, FamiliesDivisionsAndTheSpeciesPage)

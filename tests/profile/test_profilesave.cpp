@@ -1,6 +1,7 @@
 #include "profile/ProfileSave.h"
 
 #include "ProfileFixture.h"
+#include "plantdata/CurrentPlant.h"
 #include "profile/ProfileLoad.h"
 #include "profile/SizeBlock.h"
 
@@ -49,6 +50,8 @@ TEST(ProfileSave, WritesTheHeaderAndTheStoredMonths)
     e.dwarf = true;
     e.pknowledg = QStringLiteral("Keep out of wind");
     e.labeldata = QStringLiteral("A label");
+    // Another screen's plant in hand.
+    plantdata::makePlantCurrent(fx.s(), 103);
     ASSERT_TRUE(saveProfile(fx.s(), fx.prompter, 101, e, sizes).saved());
     EXPECT_EQ(fx.field(101, "comname"), "Japanese maple");
     EXPECT_EQ(fx.field(101, "leafcolour"), "Purple");
@@ -60,7 +63,8 @@ TEST(ProfileSave, WritesTheHeaderAndTheStoredMonths)
     EXPECT_EQ(fx.field(101, "dwarf"), "1");
     EXPECT_EQ(fx.field(101, "pknowledg"), "Keep out of wind");
     EXPECT_EQ(fx.field(101, "labeldata"), "A label");
-    EXPECT_EQ(fx.s().plant("leafcolour").toString(), "Purple");
+    EXPECT_EQ(fx.s().plant("plantno").toLongLong(), 103) << "the plant in hand is left alone";
+    EXPECT_EQ(fx.s().plant("leafcolour").toString(), "");
 
     // A northern user sees the stored July ticked; a cleared period stores 0.
     fx.s().hemisphere = QStringLiteral("N");

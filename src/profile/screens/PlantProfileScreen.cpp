@@ -460,19 +460,19 @@ void PlantProfileScreen::vizsynonyms(bool message)
 
 void PlantProfileScreen::bakfromglobal()
 {
-    Session& s = session();
-    if (!plantdata::makePlantCurrent(s, oplantno_)) {
+    const auto row = plantdata::plantRecord(session().data(), oplantno_);
+    if (!row) {
         prompter().message(QStringLiteral("ERROR:- Record not found in PLANTS"), QStringLiteral("Warning"),
                            Icon::Exclamation);
         return;
     }
     if (plant_)
-        plant_->row = s.flow().plantFields;
+        plant_->row = *row;
     const int linsRow = linsList_->currentRow();
     const int tsksRow = tsksList_->currentRow();
     filllins();
     filltsks();
-    sizeBlock_->load(plantadd::PlantSizes::of(s.flow().plantFields));
+    sizeBlock_->load(plantadd::PlantSizes::of(*row));
     linsList_->setCurrentRow(std::clamp(linsRow, 0, linsList_->count() - 1));
     tsksList_->setCurrentRow(std::clamp(tsksRow, 0, tsksList_->count() - 1));
     lineClicked(false);
@@ -599,7 +599,8 @@ bool PlantProfileScreen::save()
         return false;
     }
     if (plant_)
-        plant_->row = session().flow().plantFields;
+        if (auto row = plantdata::plantRecord(session().data(), oplantno_))
+            plant_->row = std::move(*row);
     apply_->setFocus();
     setSaveShown(false);
     return true;
@@ -685,17 +686,15 @@ void PlantProfileScreen::photos()
 
 void PlantProfileScreen::synonyms()
 {
-    Session& s = session();
-    if (!plantdata::makePlantCurrent(s, oplantno_)) {
+    if (!plantStands(session().data(), oplantno_)) {
         prompter().message(QStringLiteral("Not found in PLANTS"), QStringLiteral("Warning"), Icon::Question);
         return;
     }
     if (openChild<SynonymsContract>(kXXXX, {oplantno_}).quitting)
         return;
     // Only the synonym state is read again: the edits on the screen stay.
-    plantdata::makePlantCurrent(s, oplantno_);
-    if (plant_)
-        plant_->row.insert(QStringLiteral("synonym"), s.plant(QStringLiteral("synonym")));
+    if (const auto row = plantdata::plantRecord(session().data(), oplantno_); row && plant_)
+        plant_->row.insert(QStringLiteral("synonym"), row->value(QStringLiteral("synonym")));
     vizsynonyms(false);
 }
 

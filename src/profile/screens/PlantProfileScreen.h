@@ -165,8 +165,8 @@ private:
     void whoHasIt();
 
     // Notes and label.
-    // `args` with the names of the plant in hand and this plant's genus mark;
-    // the species mark only as `args` gives it (the Species notes).
+    // `args` with the names of the plant on show and its genus mark; the
+    // species mark only as `args` gives it (the Species notes).
     NotesEditorContract::Args notesEditorArgs(NotesEditorContract::Args args) const;
     void editGenusNote(GenusNote note);
     void editSpeciesNotes(bool division);

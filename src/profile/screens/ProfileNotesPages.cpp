@@ -141,7 +141,14 @@ QWidget* PlantProfileScreen::buildPlantPage()
 
 NotesEditorContract::Args PlantProfileScreen::notesEditorArgs(NotesEditorContract::Args args) const
 {
-    args = NotesEditorContract::Args::withPlantInHand(session(), args);
+    // The names of the plant on show; none while it could not be read.
+    if (plant_ && plant_->plantno == oplantno_) {
+        args.plantno = plant_->plantno;
+        args.genus = plant_->text("genus");
+        args.species = plant_->text("species");
+        args.comname = plant_->text("comname");
+        args.colour = plant_->text("colour");
+    }
     args.hybridg = plant_ ? plant_->genusText("hybridg") : QString();
     return args;
 }
@@ -173,7 +180,8 @@ void PlantProfileScreen::editGenusNote(GenusNote note)
     if (saved) {
         if (plant_->genus)
             plant_->genus->insert(field, r.info);
-        allData_->setPlainText(shownText(plantdata::readGenusNotes(s, profileLineSeparator())));
+        allData_->setPlainText(
+            shownText(plantdata::readGenusNotes(s.data(), genuscd, profileLineSeparator())));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "frame/screens/PopupList.h"
 #include "frame/screens/ShortcutMenu.h"
 #include "plantadd/screens/PlantFinderContract.h"
+#include "plantdata/CurrentPlant.h"
 #include "platform/links/Links.h"
 #include "platform/prompter/Prompter.h"
 #include "taxonomy/RenameSave.h"
@@ -30,6 +31,14 @@ namespace mb::taxonomy {
 namespace {
 
 const QString kHelp = QStringLiteral("Help");
+
+// The finder starts on the genus of the plant whose synonyms are shown,
+// whatever plant is in hand.
+PlantFinderContract::Args finderOnGenusOf(const db::Database& db, qint64 plantno)
+{
+    const auto plant = plantdata::plantRecord(db, plantno);
+    return {QStringLiteral("S"), plant ? plant->value(QStringLiteral("genus")).toString() : QString()};
+}
 
 } // namespace
 
@@ -289,8 +298,8 @@ void SynonymsScreen::addSynonym()
     const int line = menu_->showMenu({QStringLiteral("Find in MY Database or Master Database"),
                                       kMenuSeparator, QStringLiteral("Type a Synonym name")});
     if (line == 1) {
-        const PlantFinderContract::Result r = openPlain<PlantFinderContract>(
-            PlantFinderContract::Args::onCurrentGenus(session(), QStringLiteral("S")));
+        const PlantFinderContract::Result r =
+            openPlain<PlantFinderContract>(finderOnGenusOf(session().data(), plantno_));
         if (!r.tempPlants.isEmpty() && r.tempPlants.last() > 0) {
             refused(addSynonymPlant(session().data(), plantno_, r.tempPlants.last()));
             fill();
@@ -309,8 +318,8 @@ void SynonymsScreen::addSynonym()
 
 void SynonymsScreen::addAcceptedName()
 {
-    const PlantFinderContract::Result r = openPlain<PlantFinderContract>(
-        PlantFinderContract::Args::onCurrentGenus(session(), QStringLiteral("S")));
+    const PlantFinderContract::Result r =
+        openPlain<PlantFinderContract>(finderOnGenusOf(session().data(), plantno_));
     const qint64 accepted = r.tempPlants.isEmpty() ? 0 : r.tempPlants.last();
     if (accepted > 0) {
         refused(taxonomy::addAcceptedName(session().data(), plantno_, accepted));

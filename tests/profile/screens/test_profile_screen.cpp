@@ -549,4 +549,54 @@ TEST_F(ProfileScreen, ScreensOfThePlantOpenOnItsNumberAndNotOnceItIsGone)
     }
 }
 
+TEST_F(ProfileScreen, ThePlantInHandStaysTheCallersWhileTheProfileWorksOnItsOwn)
+{
+    fx.add("gendata", {{"genuscd", 12}, {"genus", "Betula"}, {"genusrem", "Birches"}});
+    fx.plant(150, 12, 1, "Betula", "", "", {{"colour", "White"}});
+    // The caller's plant in hand.
+    plantdata::makePlantCurrent(s(), 150);
+    auto p = open(101);
+    QVariantMap handed;
+    opener.standIn(QStringLiteral("ZK100S09"), [&handed](const QVariantMap& args, Screen&) {
+        handed = args;
+        return ChildResult{0, {{"acceptchg", true}, {"info", QStringLiteral("Autumn colour")}}};
+    });
+    // The notes editor names the plant on show, also after stepping on.
+    const struct {
+        bool stepFirst;
+        qint64 plantno;
+        const char* species;
+        const char* colour;
+    } cases[] = {{false, 101, "palmatum", "Red"}, {true, 102, "palmatum", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.plantno);
+        if (c.stepFirst)
+            click(p.get(), "Next");
+        handed.clear();
+        click(p.get(), "cmdPlant");
+        click(p.get(), "EDPlantNote");
+        EXPECT_EQ(handed.value("plantno").toLongLong(), c.plantno);
+        EXPECT_EQ(handed.value("genus").toString(), "Acer");
+        EXPECT_EQ(handed.value("species").toString(), c.species);
+        EXPECT_EQ(handed.value("colour").toString(), c.colour);
+    }
+    // The genus notes shown again after an edit are those of the plant's genus.
+    click(p.get(), "cmdGenus");
+    click(p.get(), "EdGenusNote");
+    const QString all = widget<QPlainTextEdit>(p.get(), "AllData")->toPlainText();
+    EXPECT_TRUE(all.contains("Autumn colour")) << all.toStdString();
+    EXPECT_FALSE(all.contains("Birches"));
+    // Saving and the synonyms leave the caller's plant where it was.
+    typeText(p.get(), "Comname", "Maple");
+    click(p.get(), "cmdCHANGE");
+    EXPECT_EQ(field(102, "comname"), "Maple");
+    opener.standIn(SynonymsContract::name, ChildResult{});
+    click(p.get(), "cmdSyns");
+    click(p.get(), "cmdClose");
+    EXPECT_EQ(p->plantOnShow(), 102);
+    EXPECT_EQ(s().plant("plantno").toLongLong(), 150);
+    EXPECT_EQ(s().plant("colour").toString(), "White");
+    EXPECT_EQ(s().plant("comname").toString(), "");
+}
+
 } // namespace

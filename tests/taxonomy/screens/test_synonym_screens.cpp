@@ -1,4 +1,5 @@
 #include "TaxonomyScreenFixture.h"
+#include "plantdata/CurrentPlant.h"
 #include "taxonomy/screens/SynonymScreens.h"
 
 #include <QCheckBox>
@@ -82,6 +83,37 @@ TEST_F(SynonymScreens, AFoundSynonymAndATypedOneAreListedAndRemoved)
         click(&s, "cmdOK");
     });
     EXPECT_TRUE(resultOf<SynonymsContract>(r, session).goon);
+}
+
+TEST_F(SynonymScreens, TheFinderStartsOnTheGenusOfThePlantShownNotTheOneInHand)
+{
+    add("gendata", {{"genuscd", 11}, {"genus", "Betula"}});
+    add("plants", {{"plantno", 3}, {"genuscd", 11}, {"genus", "Betula"}, {"speciescd", 1}});
+    // Another screen's plant in hand.
+    plantdata::makePlantCurrent(session, 3);
+    const struct {
+        const char* tick;
+        const char* button;
+        const char* menuLine; // the line chosen first; none goes straight to the finder
+    } cases[] = {{"chkHasSyn", "cmdAddSyn", "Find in MY Database or Master Database"},
+                 {"chkIsSyn", "cmdAddAcc", nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        QString genus = QStringLiteral("none");
+        opener.standIn("ZK100S00", [&genus](const QVariantMap& args, Screen&) {
+            genus = args.value("genus").toString();
+            return ChildResult{};
+        });
+        if (c.menuLine)
+            menu.choose(c.menuLine);
+        synonyms(1, [&](Screen& s) {
+            click(&s, c.tick);
+            click(&s, c.button);
+            click(&s, "cmdClose");
+        });
+        EXPECT_EQ(genus, "Acer");
+    }
+    EXPECT_EQ(session.plant("plantno").toLongLong(), 3);
 }
 
 TEST_F(SynonymScreens, TheCheckBoxesKeepTheStoredState)
