@@ -388,8 +388,10 @@ void mualldata(MainWindow& window)
         return;
     }
     const mainwindow::ListPreferences& p = window.state().listOptions().prefs;
-    window.openChild<KnowledgeNotesContract>(
-        kXXXX, {p.allowColor, p.allowPltyp, p.allowDiv, p.allowPbr, p.allowAgm, p.allowSymbol, plantno});
+    // Its photos open on the window's place in hand.
+    window.openChild<KnowledgeNotesContract>(kXXXX,
+                                             {p.allowColor, p.allowPltyp, p.allowDiv, p.allowPbr, p.allowAgm,
+                                              p.allowSymbol, plantno, s.flow().grno, s.flow().gnareacd});
 }
 
 void muglobal(MainWindow& window)

@@ -51,6 +51,8 @@ KnowledgeNotesScreen::KnowledgeNotesScreen(ScreenContext& context, const Knowled
     names_ = {plantdata::NamePreferences::from(s), plantdata::SubspeciesTypes::load(db),
               QLatin1String(plantdata::kSupportWebAddress)};
     oPlantno_ = args.plantno;
+    grno_ = args.grno;
+    gnareacd_ = args.gnareacd;
     if (const auto plant = notes::readShownPlant(db, oPlantno_))
         ogenus_ = plant->genus;
 
@@ -382,8 +384,7 @@ void KnowledgeNotesScreen::openPhotos()
 {
     if (!askUnsaved() || !plantStands())
         return;
-    const FlowState& flow = session().flow();
-    if (openChild<PlantPhotosContract>(kXXXX, {0, shown_.plantno, flow.grno, flow.gnareacd}).quitting)
+    if (openChild<PlantPhotosContract>(kXXXX, {0, shown_.plantno, grno_, gnareacd_}).quitting)
         return;
     shownRow_ = -1;
     loadRow(kPlantRow);

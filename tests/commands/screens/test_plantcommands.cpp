@@ -37,6 +37,7 @@ TEST_F(PlantCommandsScreenTest, EachCommandOpensItsScreenForThePlantOfTheSelecte
         QVariantMap args;
         bool namesPlant = false; // the line's plant goes over as plantno too
         bool namesGenus = false; // the line's genus goes over as genuscd and genus
+        bool namesPlace = false; // the window's place in hand goes over as grno and gnareacd
     } cases[] = {
         {"mugoogle", commands::mugoogle, "ZK100S33", {{"mode", "MY"}}, true},
         {"murhs", commands::murhs, "ZK100S61", {}, true},
@@ -60,6 +61,8 @@ TEST_F(PlantCommandsScreenTest, EachCommandOpensItsScreenForThePlantOfTheSelecte
           {"allowPBR", true},
           {"allowAGM", true},
           {"allowSYMBOL", true}},
+         true,
+         false,
          true},
     };
     // A plant line, and the adding line standing for its plant, on both pages.
@@ -95,6 +98,12 @@ TEST_F(PlantCommandsScreenTest, EachCommandOpensItsScreenForThePlantOfTheSelecte
             if (c.namesGenus) {
                 args.insert("genuscd", qint64(l.genuscd));
                 args.insert("genus", QString::fromLatin1(l.genus));
+            }
+            if (c.namesPlace) { // sent only when set
+                if (session.flow().grno != 0)
+                    args.insert("grno", session.flow().grno);
+                if (session.flow().gnareacd != 0)
+                    args.insert("gnareacd", session.flow().gnareacd);
             }
             EXPECT_EQ(lastCall()->args, args);
             EXPECT_EQ(currentPlant(), l.plantno) << "plants stands on the line's plant";

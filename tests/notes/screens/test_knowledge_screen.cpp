@@ -360,6 +360,27 @@ TEST_F(Knowledge, OtherScreensGetThePlantAndTheRowsCode)
     EXPECT_EQ(session.plant("plantno").toLongLong(), 1);
 }
 
+// View Photos open on the place its caller handed over, not on one left in
+// the session's flow state.
+TEST_F(Knowledge, ViewPhotosOpenOnTheCallersPlace)
+{
+    session.flow().grno = 9;
+    session.flow().gnareacd = 4;
+    current(1);
+    whenOpen("ZK604S23", [](Screen& k) {
+        click(&k, "ViewPhotos");
+        click(&k, "cmdClose");
+    });
+    host->openChild<KnowledgeNotesContract>(QStringLiteral("XXXX"),
+                                            {.plantno = 1, .grno = 20, .gnareacd = 3});
+    ASSERT_FALSE(opener.calls().isEmpty());
+    const auto& photos = opener.calls().last();
+    EXPECT_EQ(photos.name, "ZK604S15");
+    EXPECT_EQ(photos.args.value("plantno").toLongLong(), 1);
+    EXPECT_EQ(photos.args.value("grno").toLongLong(), 20);
+    EXPECT_EQ(photos.args.value("gnareacd").toLongLong(), 3);
+}
+
 TEST_F(Knowledge, PrintGoesThroughThePrintDialogOnlyWhenNothingIsUnsaved)
 {
     const QString pdf = tmp.file("knowledge.pdf");
