@@ -487,11 +487,8 @@ void ContainerScreen::emptyFilling()
 {
     if (filling_.potcd == 0)
         return;
-    const Session& s = session();
     const auto r = openChild<EmptyFillingContract>(QStringLiteral("XXXX"),
-                                                   {keyAt(s.gr, grindx_->currentIndex() + 1).value_or(0),
-                                                    keyAt(areas_, areaindx_->currentIndex() + 1).value_or(0),
-                                                    filling_.potcd, filling_.potno, filling_.fillno});
+                                                   {filling_.potcd, filling_.potno, filling_.fillno});
     if (!r.quitting)
         accept();
 }

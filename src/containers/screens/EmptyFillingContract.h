@@ -4,15 +4,12 @@
 
 namespace mb {
 
-// ZK629S06, taking every specimen out of one filling with one event. The
-// gardener and area of the caller (0: none) come along unused. Nothing is handed
-// back: the caller closes once it has closed.
+// ZK629S06, taking every specimen out of one filling with one event.
+// Nothing is handed back: the caller closes once it has closed.
 struct EmptyFillingContract {
     static constexpr const char* name = "ZK629S06";
     static constexpr const char* program = "ZK629";
     struct Args {
-        MB_FIELD(qint64, grno, 0);
-        MB_FIELD(qint64, gnareacd, 0);
         MB_FIELD(qint64, potcd, 0);
         MB_FIELD(qint64, potno, 0);
         MB_FIELD(qint64, fillno, 0);

@@ -10,7 +10,7 @@ namespace {
 
 QVariantMap filling(qint64 potno, qint64 fillno)
 {
-    return EmptyFillingContract::Args{20, 1, 4, potno, fillno}.toMap();
+    return EmptyFillingContract::Args{4, potno, fillno}.toMap();
 }
 
 } // namespace
