@@ -599,4 +599,38 @@ TEST_F(ProfileScreen, ThePlantInHandStaysTheCallersWhileTheProfileWorksOnItsOwn)
     EXPECT_EQ(s().plant("comname").toString(), "");
 }
 
+TEST_F(ProfileScreen, BackFromCultureEditingTheSizesAreReadFromThePlantItself)
+{
+    const struct {
+        const char* page; // the page the button is on; none for the header's
+        const char* button;
+        const char* screen;
+    } cases[] = {{nullptr, "cmdglobalHT", "PD"}, {"cmdCG", "cmdDefCG", "CG"}, {"cmdtasks", "cmdDefPC", "PC"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        fx.db().exec(QStringLiteral(
+            "UPDATE plants SET height1 = 0, height2 = 0, heightuom = 'DC' WHERE plantno = 101"));
+        auto p = open(101);
+        QVariantMap handed;
+        opener.standIn(QStringLiteral("ZK100S30"), [&](const QVariantMap& args, Screen&) {
+            handed = args;
+            // The set changes the plant's sizes and leaves a line's plant of its own in hand.
+            fx.db().exec(QStringLiteral(
+                "UPDATE plants SET height1 = 1500, height2 = 3000, heightuom = 'DM' WHERE plantno = 101"));
+            plantdata::makePlantCurrent(s(), 103);
+            return ChildResult{};
+        });
+        if (c.page)
+            click(p.get(), c.page);
+        click(p.get(), c.button);
+        EXPECT_EQ(handed.value("screen").toString(), c.screen);
+        EXPECT_EQ(handed.value("plantno").toLongLong(), 101);
+        EXPECT_EQ(handed.value("genuscd").toLongLong(), ProfileFixture::kAcer);
+        const QString height = widget<QLineEdit>(p.get(), "Height2")->text();
+        auto fresh = open(101);
+        EXPECT_EQ(height, widget<QLineEdit>(fresh.get(), "Height2")->text());
+        EXPECT_NE(height, widget<QLineEdit>(open(103).get(), "Height2")->text());
+    }
+}
+
 } // namespace
