@@ -297,8 +297,6 @@ struct FlowState {
     qint64 grno = 0;
     qint64 gnareacd = 0;
     qint64 picno = 0;
-    QString hybridg;
-    QString hybridsp;
 
     // Every field of the current plants record, by field name (lower case).
     // Plant variables such as collector, agm or heighttxt live here only, so

@@ -36,7 +36,6 @@ TEST_F(CultureSetTest, OpensOverTheCurrentPlantsGenus)
     EXPECT_EQ(set.ogenuscd, 10);
     EXPECT_EQ(set.ogenus, "Acer");
     EXPECT_EQ(set.hybGx, "+");
-    EXPECT_EQ(fx.s().flow().hybridg, "") << "the mark is the set's own, not left in the session";
     EXPECT_FALSE(set.hasDivisions());
     EXPECT_EQ(texts(set.divs), "No Divisions");
     EXPECT_TRUE(set.openedByProfile());

@@ -151,7 +151,6 @@ TEST_F(GradesScreen, GroupNotesKeepOneRowAndHiddenGroupsLeaveTheList)
         const QVariant inHand = s().plant("genus");
         click(cg, "EdCULTNots");
         EXPECT_EQ(s().plant("genus"), inHand) << "the genus goes over in the Args, not the session";
-        EXPECT_EQ(s().flow().hybridg, "") << "the genus mark too";
         EXPECT_EQ(
             fx.db().scalar("SELECT cultnotes FROM conddata WHERE condcd = 'S' AND genuscd = 10").toString(),
             "Likes acid soil");

@@ -143,11 +143,9 @@ TEST_F(OneLineScreen, AKnownGenusIsSuggestedAndTakenWithItsMark)
     // Unticking the mark composes the line again.
     click(o.get(), "LHybridGx");
     EXPECT_EQ(widget<QLineEdit>(o.get(), "PLname")->text(), "Acer palmatum");
-    // The marks and the name stay the screen's own: the session keeps what it held.
+    // The marks and the name stay the screen's own: the session keeps the plant it held.
     click(o.get(), "LHybridSP");
     EXPECT_EQ(widget<QLineEdit>(o.get(), "chybridSP")->text(), "×");
-    EXPECT_EQ(s().flow().hybridg, "");
-    EXPECT_EQ(s().flow().hybridsp, "");
     EXPECT_EQ(s().plant(QStringLiteral("plantno")).toLongLong(), 102);
 }
 

@@ -161,13 +161,10 @@ TEST_F(ProfileScreen, TheSpeciesPageFollowsThePlantsDivisionAndSpecies)
     }
 }
 
-TEST_F(ProfileScreen, TheNotesEditorsNameThePlantsOwnMarksAndTheSessionKeepsItsOwn)
+TEST_F(ProfileScreen, TheNotesEditorsNameThePlantsOwnMarks)
 {
     fx.db().exec(QStringLiteral("UPDATE gendata SET hybridg = '×' WHERE genuscd = 10"));
     fx.db().exec(QStringLiteral("UPDATE specdata SET hybridsp = '×' WHERE genuscd = 10 AND speciescd = 2"));
-    // Marks another screen left in the session.
-    s().flow().hybridg = QStringLiteral("+");
-    s().flow().hybridsp = QStringLiteral("+");
     auto p = open(101);
     QVariantMap handed;
     opener.standIn(QStringLiteral("ZK100S09"), [&handed](const QVariantMap& args, Screen&) {
@@ -195,8 +192,6 @@ TEST_F(ProfileScreen, TheNotesEditorsNameThePlantsOwnMarksAndTheSessionKeepsItsO
         EXPECT_EQ(handed.value("hybridsp").toString(), QString::fromUtf8(c.hybridsp));
     }
     EXPECT_EQ(field(101, "pknowledg"), "Notes");
-    EXPECT_EQ(s().flow().hybridg, "+");
-    EXPECT_EQ(s().flow().hybridsp, "+");
 }
 
 TEST_F(ProfileScreen, SteppingGoesInNameOrderAndSaysWhenAtEitherEnd)
