@@ -848,6 +848,12 @@ std::optional<PlantNameParts> readPlantNameParts(const db::Database& db, qint64 
     return plantNamePartsAt(st);
 }
 
+QString genusHybridMark(const db::Database& db, qint64 plantno)
+{
+    const auto parts = readPlantNameParts(db, plantno);
+    return parts ? parts->hybridg : QString();
+}
+
 QString getPlname(const db::Database& db, qint64 plantno, const NameSwitches& switches,
                   const NamePreferences& prefs, const SubspeciesTypes& types)
 {

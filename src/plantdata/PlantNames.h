@@ -203,6 +203,10 @@ private:
 std::optional<PlantNameParts> readPlantNameParts(const db::Database& db, qint64 plantno,
                                                  const QString& schema = {});
 
+// The hybrid mark of plant `plantno`'s genus (gendata's hybridg), as a notes
+// editor names the plant; empty when the plant has gone or its genus has none.
+QString genusHybridMark(const db::Database& db, qint64 plantno);
+
 // Name and key of a plant of the user's database by its number; a plant that
 // is not there has an empty name and the blank key.
 QString getPlname(const db::Database& db, qint64 plantno, const NameSwitches& switches,

@@ -579,6 +579,16 @@ TEST_F(NamesFromDatabase, MissingOrDeletedPlantHasNoNameAndTheBlankKey)
     }
 }
 
+TEST_F(NamesFromDatabase, TheGenusHybridMarkIsThatOfThePlantsGenus)
+{
+    const struct {
+        qint64 plantno;
+        QString mark;
+    } cases[] = {{10, kTimes}, {11, kTimes}, {13, ""}, {12, ""}, {999, ""}};
+    for (const auto& c : cases)
+        EXPECT_EQ(str(genusHybridMark(*d, c.plantno)), str(c.mark)) << c.plantno;
+}
+
 TEST_F(NamesFromDatabase, ListQueryGivesTheSameNames)
 {
     const SubspeciesTypes types = SubspeciesTypes::load(*d);

@@ -336,8 +336,7 @@ void LabelPrintScreen::plantData()
     args.species = plant->text("species");
     args.comname = plant->text("comname");
     args.colour = plant->text("colour");
-    const auto names = plantdata::readPlantNameParts(session().data(), plantno_);
-    args.hybridg = names ? names->hybridg : QString();
+    args.hybridg = plantdata::genusHybridMark(session().data(), plantno_);
     const NotesEditorContract::Result r = openChild<NotesEditorContract>(kXXXX, args);
     if (r.acceptchg)
         savePlantNotes(session(), prompter(), plantno_, r.info);

@@ -210,8 +210,7 @@ void PlantDetails::editNotes()
     NotesEditorContract::Args args = NotesEditorContract::Args::withPlantInHand(
         s, {QStringLiteral("Cultivar"), QString(), QStringLiteral("Plant data"),
             mainwindow::storedNotes(s.data(), recno).value_or(QString())});
-    const auto names = plantdata::readPlantNameParts(s.data(), args.plantno);
-    args.hybridg = names ? names->hybridg : QString(); // the genus mark of the plant in hand
+    args.hybridg = plantdata::genusHybridMark(s.data(), args.plantno); // of the plant in hand
     const NotesEditorContract::Result r =
         screen_.openChild<NotesEditorContract>(QStringLiteral("XXXX"), args);
     if (r.quitting || !r.acceptchg)

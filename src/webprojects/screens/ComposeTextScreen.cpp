@@ -308,8 +308,7 @@ void ComposeTextScreen::plantData()
     // The plant in hand may be another one: the name line shows this plant's
     // colour, and the genus mark is this plant's.
     a.colour = webprojects::plantColour(session(), args_.plantno);
-    const auto names = plantdata::readPlantNameParts(session().data(), args_.plantno);
-    a.hybridg = names ? names->hybridg : QString();
+    a.hybridg = plantdata::genusHybridMark(session().data(), args_.plantno);
     const NotesEditorContract::Result r = openChild<NotesEditorContract>(QStringLiteral("XXXX"), a);
     if (!r.quitting && r.acceptchg)
         webprojects::savePlantNotes(session(), prompter(), args_.plantno, r.info);
