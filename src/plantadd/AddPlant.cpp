@@ -191,11 +191,9 @@ SizeTexts sizeTexts(const Session& s, const PlantSizes& z)
 
 // ---------------------------------------------------------------- opening
 
-AddPlantDraft openAddPlant(Session& s, const QString& genus, qint64 plantno, qint64 masterRecno)
+AddPlantDraft openAddPlant(const Session& s, const QString& genus, qint64 plantno, qint64 masterRecno)
 {
     const db::Database& db = s.data();
-    s.setPlant(QStringLiteral("genus"), genus);
-    s.setPlant(QStringLiteral("plantno"), plantno);
 
     AddPlantDraft d;
     d.modeLine = kKnownGenusLine;
@@ -505,7 +503,7 @@ void clearSize(const Session& s, AddPlantDraft& d, SizeGroup group)
 
 // ---------------------------------------------------------------- the plants list
 
-void showList(Session& s, AddPlantDraft& d)
+void showList(const Session& s, AddPlantDraft& d)
 {
     // The screen's own list: the session's plants list stays its caller's.
     const plantdata::PlantOrder order = plantdata::plantsOfGenus(s, d.genus);

@@ -112,8 +112,9 @@ inline const QString kNewGenusLine = QStringLiteral("Adding a plant to a NEW GEN
 inline const QString kKnownGenusLine = QStringLiteral("Adding another plant to a KNOWN genus");
 
 // The screen's opening (genus and plant number as given; `initno` for a copy
-// of the master plant of record `masterRecno`).
-AddPlantDraft openAddPlant(Session& s, const QString& genus, qint64 plantno, qint64 masterRecno = 0);
+// of the master plant of record `masterRecno`). The plant in hand is the
+// caller's: the opening reads the database only.
+AddPlantDraft openAddPlant(const Session& s, const QString& genus, qint64 plantno, qint64 masterRecno = 0);
 
 // Leaving the genus box after a change: a genus of the user's database makes
 // the genus known, with its row's spelling, code and mark; any other starts a
@@ -148,7 +149,7 @@ enum class SizeGroup { Height, Spread, Flower };
 void clearSize(const Session& s, AddPlantDraft& d, SizeGroup group);
 
 // The list of the genus' plants: Show and Hide.
-void showList(Session& s, AddPlantDraft& d);
+void showList(const Session& s, AddPlantDraft& d);
 void hideList(AddPlantDraft& d);
 
 // ---- Predictive lists

@@ -446,7 +446,6 @@ SaveOutcome saveNewPlant(Session& s, Prompter& prompter, const SaveRequest& rq)
             held.message(divisionNotice(divcd), QStringLiteral("Operation successful"), Icon::Exclamation);
     }
     held.replay(prompter);
-    s.setPlant(QStringLiteral("plantno"), out.plantno);
     return out;
 }
 

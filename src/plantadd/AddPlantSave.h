@@ -55,9 +55,9 @@ struct SaveOutcome {
 // sees them, the sizes shown.
 QString labelText(const Session& s, const AddPlantDraft& d, const QString& groupName);
 
-// The save. On success the outcome and the current plant's plantno hold the
-// new plant; the notices that follow a save (divisions) are shown after the
-// write. DbError escapes for a failed write, nothing written.
+// The save. On success the outcome holds the new plant (the plant in hand
+// stays the caller's); the notices that follow a save (divisions) are shown
+// after the write. DbError escapes for a failed write, nothing written.
 SaveOutcome saveNewPlant(Session& s, Prompter& prompter, const SaveRequest& request);
 
 // What the save tells after the write when the genus has divisions.

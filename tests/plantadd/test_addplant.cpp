@@ -395,6 +395,7 @@ TEST_F(Adding, KeysOfTheSave)
         AddingBench t;
         for (const QString& sql : QString(c.setup).split(';', Qt::SkipEmptyParts))
             t.db().exec(sql);
+        const QVariantMap inHand = t.s.flow().plantFields;
         AddPlantDraft d = t.plain(c.genus);
         d.hybridG = d.newGenus ? QString() : "+";
         d.species = c.species;
@@ -412,7 +413,7 @@ TEST_F(Adding, KeysOfTheSave)
                 .toString()
                 .toStdString(),
             c.specdata);
-        EXPECT_EQ(t.s.plant("plantno").toLongLong(), c.plantno);
+        EXPECT_EQ(t.s.flow().plantFields, inHand) << "the outcome names the plant; the plant in hand stays";
     }
 }
 

@@ -483,7 +483,7 @@ void muaddplant(MainWindow& window, int method)
     qint64 added = 0;
     switch (method) {
     case 1: {
-        const AddPlantContract::Result r = window.openChild<AddPlantContract>(kXXXX, {genus, 0});
+        const AddPlantContract::Result r = window.openAdding({genus, 0});
         quitting = r.quitting;
         added = r.added;
         break;
@@ -567,8 +567,8 @@ void muduplicate(MainWindow& window)
         window.prompter().notice(kRecordNotFound, kWarning, Icon::Information, 1000);
         return;
     }
-    const AddPlantContract::Result r = window.openChild<AddPlantContract>(
-        kXXXX, {s.plant(QStringLiteral("genus")).toString(), line.plantno});
+    const AddPlantContract::Result r =
+        window.openAdding({s.plant(QStringLiteral("genus")).toString(), line.plantno});
     if (r.quitting)
         return;
 

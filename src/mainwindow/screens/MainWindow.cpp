@@ -699,6 +699,17 @@ bool MainWindow::runCommand(const QString& command)
     return commands_ && commands_->command(command);
 }
 
+AddPlantContract::Result MainWindow::openAdding(const AddPlantContract::Args& args)
+{
+    Session& s = session();
+    s.setPlant(QStringLiteral("genus"), args.genus);
+    s.setPlant(QStringLiteral("plantno"), args.plantno);
+    const AddPlantContract::Result r = openChild<AddPlantContract>(QStringLiteral("XXXX"), args);
+    if (r.saved > 0)
+        s.setPlant(QStringLiteral("plantno"), r.saved);
+    return r;
+}
+
 void MainWindow::addPlant(int pref)
 {
     // The method goes with this one add; the user's preference stays as set.
@@ -707,7 +718,7 @@ void MainWindow::addPlant(int pref)
     switch (std::clamp(pref, 1, 3)) {
     case 1: {
         // The plant added or picked there becomes the window's plant.
-        const AddPlantContract::Result r = openChild<AddPlantContract>(QStringLiteral("XXXX"));
+        const AddPlantContract::Result r = openAdding({});
         if (r.added > 0)
             session().setPlant(QStringLiteral("plantno"), r.added);
         break;

@@ -7,6 +7,7 @@
 #include "mainwindow/MainWindowStart.h"
 #include "mainwindow/WindowState.h"
 #include "mainwindow/screens/WindowHost.h"
+#include "plantadd/screens/AddPlantContract.h"
 #include "specimens/screens/SpecimenProfileContract.h"
 
 #include <QString>
@@ -181,6 +182,11 @@ public:
     void countLivePlants();
 
     // ---- Commands of the window.
+    // Opens the adding screen ZK100S01 on `args`. The window's plant in hand
+    // follows the add: it holds the genus and plant number the screen opens
+    // on (so a cancelled add leaves no plant number in hand), then the plant
+    // the screen saved last.
+    AddPlantContract::Result openAdding(const AddPlantContract::Args& args);
     // Exports the Gardens list into OUTFILE.DBF in a folder the user chooses (mkfggadbf).
     void mkfggadbf();
     // Search Within: fills the Plants list with the plants whose names hold `text`.

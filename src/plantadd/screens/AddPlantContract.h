@@ -10,14 +10,17 @@ namespace mb {
 struct AddedPlantResult : ScreenOutcome {
     MB_FIELD(qint64, added, 0);     // nPubVar1
     MB_FIELD(bool, pubvar1, false); // true once a plant was added
+    // The plant ZK100S01 saved last, even when a plant picked from its list
+    // came back after it; 0 none saved.
+    MB_FIELD(qint64, saved, 0);
 
     MB_RESULT_FIELDS(AddedPlantResult);
 };
 
 // ZK100S01, adding a plant: under a new or known genus, or as a copy of a
-// plant. The screen sets the current plant's `genus` and `plantno` from its
-// arguments; a plant picked from its list comes back in the result like an
-// added one, with pubvar1 true only when the screen added one before.
+// plant. The plant in hand stays its caller's; a plant picked from its list
+// comes back in the result like an added one, with pubvar1 true only when
+// the screen added one before.
 struct AddPlantContract {
     static constexpr const char* name = "ZK100S01";
     // A gardener no row of the gardener list holds: the Holding Bed box

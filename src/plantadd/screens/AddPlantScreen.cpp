@@ -847,6 +847,8 @@ void AddPlantScreen::handBack(qint64 plantno, bool added)
 {
     handed_.added = plantno;
     handed_.pubvar1 = handed_.pubvar1 || added;
+    if (added)
+        handed_.saved = plantno;
     setResults(handed_);
 }
 

@@ -19,7 +19,9 @@ struct PlantFinderContract {
         MB_FIELD(QString, genus, {}); // the genus the finder starts on; empty none
 
         MB_FIELDS(Args);
-        // The finder started on the genus of the program's current plant.
+        // The finder started on the genus of the program's plant in hand, as
+        // a main window starts it; a screen with a plant of its own names
+        // that plant's genus.
         static Args onCurrentGenus(const Session& s, const QString& mode)
         {
             return {mode, s.plant(QStringLiteral("genus")).toString()};

@@ -352,6 +352,52 @@ TEST_F(PlantAddingTest, CancellingADuplicateClicksTheLineItStartedFromAgain)
     }
 }
 
+TEST_F(PlantAddingTest, TheWindowHoldsThePlantItsAddingScreenOpensOnThenThePlantItSaved)
+{
+    MainWindow& w = startWithCommands();
+    session.puAddPref = 1;
+    const struct {
+        const char* what;
+        void (*command)(MainWindow&);
+        QVariantMap handed; // what the adding screen hands back
+        qint64 whileOpen;   // the plant number in hand while it is open
+        qint64 after;
+    } cases[] = {
+        {"an add cancelled", commands::muaddplant, {}, 0, 0},
+        {"an add, then a listed plant picked",
+         commands::muaddplant,
+         {{"added", 101}, {"pubvar1", true}, {"saved", 110}},
+         0,
+         110},
+        {"a duplicate", commands::muduplicate, {{"added", 111}, {"pubvar1", true}, {"saved", 111}}, 102, 111},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        listLetter("R");
+        choosePlant("mypltsx", "Rosa");
+        w.showPage(MainWindow::PgG);
+        choosePlant("GPLTSx", "Rosa");
+        // A page with no list to go to, so that nothing clicks a line afterwards.
+        w.showPage(MainWindow::PgO);
+        plantdata::makePlantCurrent(session, 102);
+        qint64 whileOpen = -1;
+        opener.standIn("ZK100S01", [&](const QVariantMap&, Screen&) {
+            whileOpen = currentPlant();
+            if (c.handed.contains("saved"))
+                plant(c.handed.value("saved").toInt(), "Cornus", "alba");
+            return ChildResult{0, c.handed};
+        });
+        if (c.command == commands::muduplicate)
+            prompter.answer(Answer::No, "A new plant has been added\n\nDo you wish to switch to PLANTS mode");
+        c.command(w);
+        ASSERT_EQ(lastCall()->name, QStringLiteral("ZK100S01"));
+        EXPECT_EQ(whileOpen, c.whileOpen);
+        EXPECT_EQ(currentPlant(), c.after);
+        EXPECT_EQ(session.plant("genus").toString(), QStringLiteral("Rosa")) << "the genus it opened on";
+    }
+    EXPECT_TRUE(prompter.verifyDone());
+}
+
 TEST_F(PlantAddingTest, ADuplicateWithoutAUsableLineStops)
 {
     MainWindow& w = startWithStandInSprees();

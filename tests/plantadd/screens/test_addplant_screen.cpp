@@ -344,6 +344,7 @@ TEST_F(AddScreen, SizesShownAndCleared)
 
 TEST_F(AddScreen, TheListCopiesValuesAndADoubleClickHandsBackItsPlant)
 {
+    const QVariantMap inHand = session.flow().plantFields;
     auto a = open("Rosa", 0);
     EXPECT_FALSE(a->draft().list.shown);
     const PickList callersPlants = session.plts;
@@ -363,6 +364,7 @@ TEST_F(AddScreen, TheListCopiesValuesAndADoubleClickHandsBackItsPlant)
     EXPECT_FALSE(a->isVisible());
     EXPECT_EQ(handedBack(*a).added, 54);
     EXPECT_FALSE(handedBack(*a).pubvar1);
+    EXPECT_EQ(handedBack(*a).saved, 0);
 
     // A hint line does nothing.
     auto again = open("Rosa", 5);
@@ -376,12 +378,16 @@ TEST_F(AddScreen, TheListCopiesValuesAndADoubleClickHandsBackItsPlant)
     chooseType(adder.get(), someType());
     click(adder.get(), "ADD");
     ASSERT_TRUE(handedBack(*adder).pubvar1);
+    const qint64 third = handedBack(*adder).added;
+    EXPECT_EQ(handedBack(*adder).saved, third);
     click(adder.get(), "ShowList");
     auto* after = widget<QListWidget>(adder.get(), "pltsindx");
     doubleClickLine(after, int(lines(after).indexOf("Rosa 'Albertine' (Salmon pink)")));
     EXPECT_FALSE(adder->isVisible());
     EXPECT_EQ(handedBack(*adder).added, 54);
     EXPECT_TRUE(handedBack(*adder).pubvar1);
+    EXPECT_EQ(handedBack(*adder).saved, third) << "the plant saved, beside the one picked";
+    EXPECT_EQ(session.flow().plantFields, inHand) << "opening, saving and picking leave the plant in hand";
 }
 
 TEST_F(AddScreen, AddSavesIntoTheHoldingBedAndRepeatsCounting)
@@ -429,6 +435,7 @@ TEST_F(AddScreen, AddSavesIntoTheHoldingBedAndRepeatsCounting)
     click(a.get(), "ADD");
     EXPECT_EQ(a->addedCount(), 2);
     EXPECT_EQ(handedBack(*a).added, second) << "a refused add hands back nothing new";
+    EXPECT_EQ(handedBack(*a).saved, second);
 
     // Another gardener picked in the box takes the next plant into his Holding
     // Bed; the caller's gardener and area stay as they were.
@@ -571,8 +578,10 @@ TEST_F(AddScreen, TheFindersAddNewPlantRunsTheRealAddScreen)
         clickRadio(a->findChild<QRadioButton*>("HoldNO"));
         click(a, "ADD");
     });
+    const QVariantMap inHand = session.flow().plantFields;
     click(&finder, "cmdAddNew");
     EXPECT_FALSE(finder.isVisible());
+    EXPECT_EQ(session.flow().plantFields, inHand) << "the plant in hand stays the finder's caller's";
     ASSERT_EQ(finder.tempPlants().size(), 1);
     EXPECT_EQ(sql("SELECT cultivar FROM plants WHERE plantno = ?", {finder.tempPlants().first()}),
               "Finder's Own");
