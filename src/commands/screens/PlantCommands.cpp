@@ -336,7 +336,9 @@ void muprint(MainWindow& window, const QString& screen)
 void mutasksevents(MainWindow& window)
 {
     // Neither shade nor offdoing: the report only reads the listed plants.
-    window.openPlain<EventsReportContract>({listedPlants(window)});
+    // Its photo manager starts a garden link on the window's place in hand.
+    const FlowState& flow = window.session().flow();
+    window.openPlain<EventsReportContract>({listedPlants(window), flow.grno, flow.gnareacd});
     window.quitsWithProgram();
 }
 

@@ -27,7 +27,7 @@ namespace mb::events {
 
 EventsReportScreen::EventsReportScreen(ScreenContext& context, const EventsReportContract::Args& args,
                                        QWidget* parent)
-    : Screen(context, kName, parent)
+    : Screen(context, kName, parent), grno_(args.grno), gnareacd_(args.gnareacd)
 {
     setWindowTitle(QStringLiteral("ZK629S02 - Specimen Events Report"));
     // No close box: the screen closes through Done.
@@ -229,10 +229,11 @@ void EventsReportScreen::print()
 void EventsReportScreen::photos()
 {
     const int row = currentRow();
+    // The photo manager's area photo editor and page composer start their
+    // plant finders on the genus in hand.
     if (row < 0 || plantdata::makePlantCurrent(session(), rows_[row].plantno) == 0)
         return;
-    const FlowState& flow = session().flow();
-    openChild<PlantPhotosContract>(QStringLiteral("XXXX"), {0, rows_[row].plantno, flow.grno, flow.gnareacd});
+    openChild<PlantPhotosContract>(QStringLiteral("XXXX"), {0, rows_[row].plantno, grno_, gnareacd_});
 }
 
 void EventsReportScreen::showMainPhoto()

@@ -42,6 +42,8 @@ private:
     void showMainPhoto();
     ReportOptions options() const;
 
+    qint64 grno_ = 0; // the caller's place, where the photo manager starts
+    qint64 gnareacd_ = 0;
     QVector<ReportRow> rows_;
     QVector<int> shown_;
     QListWidget* list_ = nullptr;

@@ -996,7 +996,8 @@ void MainWindow::printMenu()
         break;
     case 9:
         if (!runCommand(QStringLiteral("mutasksevents")))
-            openChild<EventsReportContract>(QStringLiteral("XXXX"));
+            openChild<EventsReportContract>(QStringLiteral("XXXX"),
+                                            {{}, session().flow().grno, session().flow().gnareacd});
         break;
     default:
         break;

@@ -1,6 +1,7 @@
 #include "EventsScreenFixture.h"
 #include "events/screens/EventsReportScreen.h"
 #include "plantdata/Settings.h"
+#include "plantphotos/screens/PlantPhotosContract.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -74,4 +75,25 @@ TEST_F(ReportScreen, TheMainPhotoOfThePlant)
     });
     EXPECT_EQ(get("SELECT mainpic FROM plantpic WHERE picno = 9").toInt(), 1);
     EXPECT_TRUE(opener.openedNames().contains("ZK100S07"));
+}
+
+// The photo manager opens on the chosen line's plant and the caller's place.
+TEST_F(ReportScreen, PhotosOpenOnTheLinesPlantAndTheCallersPlace)
+{
+    QVariantMap photoArgs;
+    opener.standIn("ZK604S15", [&](const QVariantMap& args, Screen&) {
+        photoArgs = args;
+        return ChildResult{};
+    });
+    whenOpen("ZK629S02", [&](Screen& s) {
+        widget<QListWidget>(&s, "lstPlants")->setCurrentRow(2);
+        click(&s, "cmdPhotos");
+        click(&s, "cmdDone");
+    });
+    host->openPlain<EventsReportContract>({{6, 5}, 20, 1});
+    const PlantPhotosContract::Args opened = PlantPhotosContract::Args::fromMap(photoArgs);
+    EXPECT_EQ(opened.plantno, 5);
+    EXPECT_EQ(opened.specimenno, 0) << "the whole plant";
+    EXPECT_EQ(opened.grno, 20);
+    EXPECT_EQ(opened.gnareacd, 1);
 }
