@@ -343,10 +343,12 @@ void CataloguesScreen::editItem()
         return;
     }
     const CatalogueLine line = catp_.at(row - 1);
-    if (!plantdata::makePlantCurrent(s, line.plantno)) {
+    const std::optional<QVariantMap> plant = plantdata::plantRecord(s.data(), line.plantno);
+    if (!plant) {
         prompter().message(QStringLiteral("PLANTS record not found"), kWarning, Icon::Exclamation);
         return;
     }
+    finderGenus_ = plant->value(QStringLiteral("genus")).toString();
     if (openChild<CatalogueItemContract>(kXXXX, {false, supplierName(), supplier_, line.plantno, line.recno})
             .quitting)
         return;
@@ -358,8 +360,10 @@ void CataloguesScreen::editItem()
 void CataloguesScreen::getPlant()
 {
     Session& s = session();
-    const PlantFinderContract::Result r = openChild<PlantFinderContract>(
-        kXXXX, PlantFinderContract::Args::onCurrentGenus(s, QStringLiteral("A")));
+    PlantFinderContract::Args args = PlantFinderContract::Args::onCurrentGenus(s, QStringLiteral("A"));
+    if (finderGenus_)
+        args.genus = *finderGenus_;
+    const PlantFinderContract::Result r = openChild<PlantFinderContract>(kXXXX, args);
     if (r.quitting)
         return;
     const qint64 plantno = r.newplantno;
@@ -375,7 +379,8 @@ void CataloguesScreen::getPlant()
             }
             prompter().message(QStringLiteral("Selected plant is already included in the Catalog List"),
                                QStringLiteral("Information"), Icon::Exclamation);
-        } else if (plantdata::makePlantCurrent(s, plantno)) {
+        } else if (const std::optional<QVariantMap> plant = plantdata::plantRecord(s.data(), plantno)) {
+            finderGenus_ = plant->value(QStringLiteral("genus")).toString();
             const bool quitting =
                 openChild<CatalogueItemContract>(kXXXX, {true, supplierName(), supplier_, plantno, 0})
                     .quitting;

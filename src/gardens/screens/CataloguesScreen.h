@@ -5,6 +5,8 @@
 #include "gardens/Catalogues.h"
 #include "gardens/screens/CataloguesContract.h"
 
+#include <optional>
+
 class QComboBox;
 class QLineEdit;
 class QListWidget;
@@ -50,6 +52,9 @@ private:
     BuyList buy_;
     QString itemPage_;
     bool opening_ = true;
+    // The genus of the plant whose item was opened last: the plant finder
+    // starts on it; none yet, on the program's current plant's.
+    std::optional<QString> finderGenus_;
 
     QComboBox* supp_ = nullptr;
     QLineEdit* catHeading_ = nullptr;

@@ -395,8 +395,10 @@ void PlantProfileScreen::sourceDoubleClicked()
         return;
     }
     plantdata::makePlantCurrent(session(), oplantno_);
-    if (openChild<CatalogueItemContract>(kXXXX,
-                                         {false, line.more.value(0).toString(), line.key.toLongLong(), item})
+    if (openChild<CatalogueItemContract>(kXXXX, {.suppname = line.more.value(0).toString(),
+                                                 .suppno = line.key.toLongLong(),
+                                                 .plantno = oplantno_,
+                                                 .recno = item})
             .quitting)
         return;
     fillothr();

@@ -1,5 +1,7 @@
 #include "GardensScreenFixture.h"
 #include "gardens/screens/CataloguesContract.h"
+#include "plantadd/screens/PlantFinderContract.h"
+#include "plantdata/CurrentPlant.h"
 
 #include <QDoubleSpinBox>
 #include <QPlainTextEdit>
@@ -141,30 +143,47 @@ TEST_F(CatalogueScreens, AnItemIsChangedByDoubleClickAndANewOneAddedForAFoundPla
         setText(widget<QLineEdit>(&e, "catref"), "C3");
         click(&e, "ADD");
     });
-    opener.standIn("ZK100S00", [this](const QVariantMap& args, Screen&) {
+    QStringList finderGenera;
+    opener.standIn("ZK100S00", [&](const QVariantMap& args, Screen&) {
         EXPECT_EQ(args.value("mode").toString(), "A");
+        finderGenera << PlantFinderContract::Args::fromMap(args).genus;
+        if (finderGenera.size() > 1)
+            return ChildResult{1, {}, false};
         plant(102, "Cornus", "alba");
         return ChildResult{1, {{"newplantno", 102}}, false};
     });
+    // The caller's plant in hand is Betula; the screen keeps the plants it works on to itself.
+    plantdata::makePlantCurrent(session, 101);
     openCatalogues(0, [&](Screen& s) {
         doubleClickRow(catalogue(s), 0);
         EXPECT_EQ(texts(catalogue(s))[0], "   3 A7         Acer palmatum 14.25 ");
         click(&s, "GetaPlant");
         EXPECT_EQ(catalogue(s)->currentItem()->text(), "   1 C3         Cornus alba 0.00 ");
+        click(&s, "GetaPlant");
         click(&s, "cmdClose");
     });
     EXPECT_EQ(get("SELECT suppno || '/' || uom FROM catalogs WHERE catref = 'C3'").toString(), "20/Packet");
+    // The finder starts on the genus of the plant whose item was opened last.
+    EXPECT_EQ(finderGenera, (QStringList{"Acer", "Cornus"}));
+    EXPECT_EQ(session.plant("plantno").toLongLong(), 101);
+    EXPECT_EQ(session.plant("genus").toString(), "Betula");
 }
 
 TEST_F(CatalogueScreens, APlantAlreadyInTheCatalogueIsShownNotAddedAgain)
 {
-    opener.standIn("ZK100S00", ChildResult{1, {{"newplantno", 101}}, false});
+    QString finderGenus = "none";
+    opener.standIn("ZK100S00", [&](const QVariantMap& args, Screen&) {
+        finderGenus = PlantFinderContract::Args::fromMap(args).genus;
+        return ChildResult{1, {{"newplantno", 101}}, false};
+    });
+    plantdata::makePlantCurrent(session, 100);
     openCatalogues(0, [&](Screen& s) {
         prompter.expectMessage("Selected plant is already included in the Catalog List");
         click(&s, "GetaPlant");
         EXPECT_EQ(catalogue(s)->currentRow(), 1);
         click(&s, "cmdClose");
     });
+    EXPECT_EQ(finderGenus, "Acer") << "no item opened yet: the caller's plant's genus";
 }
 
 TEST_F(CatalogueScreens, NewGivesABuyListOnlyToTheSupplierJustAdded)

@@ -1,6 +1,7 @@
 #include "ProfileScreenFixture.h"
 
 #include "frame/screens/WebPhotoSearchContract.h"
+#include "gardens/screens/CatalogueItemContract.h"
 #include "gardens/screens/RhsFinderContract.h"
 #include "labels/screens/BrotherLabelContract.h"
 #include "notes/screens/KnowledgeReportContract.h"
@@ -374,6 +375,31 @@ TEST_F(ProfileScreen, GardenPlacesStartOnTheCallersPlaceAndTheSessionKeepsItsOwn
         EXPECT_EQ(s().area.at(i).key, areasBefore.at(i).key) << i;
     EXPECT_EQ(s().flow().grno, 21);
     EXPECT_EQ(s().flow().gnareacd, 1);
+}
+
+// A supplier's line opens its own catalogue item, of the profile's plant.
+TEST_F(ProfileScreen, ASourceLineOpensItsCatalogueItemOfThePlant)
+{
+    fx.add("gardener", {{"grno", 31}, {"firstname", "Hillier Nurseries Ltd"}, {"profilecd", "P"}});
+    fx.add("catalogs", {{"suppno", 31}, {"plantno", 102}, {"catref", "OS1"}});
+    const qint64 item = fx.add("catalogs", {{"suppno", 31}, {"plantno", 101}, {"catref", "AP1"}});
+    std::optional<CatalogueItemContract::Args> opened;
+    opener.standIn(CatalogueItemContract::name, [&](const QVariantMap& args, Screen&) {
+        opened = CatalogueItemContract::Args::fromMap(args);
+        return ChildResult{};
+    });
+    auto p = open(101);
+    click(p.get(), "cmdsources");
+    auto* sources = widget<QListWidget>(p.get(), "OTHRindx");
+    ASSERT_EQ(lines(sources).size(), 1);
+    doubleClickRow(sources, 0);
+    ASSERT_TRUE(opened);
+    EXPECT_FALSE(opened->adding);
+    EXPECT_EQ(opened->suppname, "Hillier Nurseries Ltd");
+    EXPECT_EQ(opened->suppno, 31);
+    EXPECT_EQ(opened->plantno, 101);
+    EXPECT_EQ(opened->recno, item);
+    click(p.get(), "cmdClose");
 }
 
 TEST_F(ProfileScreen, AReviewIsAddedOncePerReviewerAndTitleAndItsNotesSaved)
