@@ -290,14 +290,22 @@ void FolderThumbsScreen::link(bool garden)
     linkArgs.picowner = credits.picowner;
     linkArgs.locationno = credits.locationno;
     linkArgs.file = {paxfna_, args_.picpathcd, info.completeBaseName().toUpper(), info.suffix()};
-    // The gardener and area it was opened on, else the program's; the program's current plant.
+    // The gardener and area it was opened on, else the program's; the plant
+    // the plant linker took up last, else the program's current plant.
     const Session& s = session();
     const bool given = args_.grno > 0;
     linkArgs.grno = given ? args_.grno : recordAt(s, s.gr, s.grindx).value_or(0);
     linkArgs.gnareacd = given ? args_.gnareacd : recordAt(s, s.area, s.areaindx).value_or(0);
-    linkArgs.plantno = s.plant(QStringLiteral("plantno")).toLongLong();
-    const bool quitting = garden ? openChild<AreaLinkContract>(QStringLiteral("XXXX"), linkArgs).quitting
-                                 : openChild<PlantLinkContract>(QStringLiteral("XXXX"), linkArgs).quitting;
+    linkArgs.plantno = linkedPlant_ != 0 ? linkedPlant_ : s.plant(QStringLiteral("plantno")).toLongLong();
+    bool quitting = false;
+    if (garden) {
+        quitting = openChild<AreaLinkContract>(QStringLiteral("XXXX"), linkArgs).quitting;
+    } else {
+        const PlantLinkContract::Result r = openChild<PlantLinkContract>(QStringLiteral("XXXX"), linkArgs);
+        if (r.plantno != 0)
+            linkedPlant_ = r.plantno;
+        quitting = r.quitting;
+    }
     if (quitting)
         return;
     if (!gardenphotos::photoFileKnown(session().data(), args_.picpathcd, linkArgs.file.picfname,

@@ -55,6 +55,7 @@ private:
     QVector<photostore::FolderFile> files_;
     QString paxfna_; // the photo in the large view
     int chosen_ = 0;
+    qint64 linkedPlant_ = 0; // the plant the plant linker took up last; 0 the program's current plant
     int turns_ = 0;
     bool maximised_ = false;
     photostore::FolderPages* pages_ = nullptr;

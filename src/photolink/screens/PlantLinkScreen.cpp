@@ -175,12 +175,11 @@ void PlantLinkScreen::buildDetailsPage(QWidget* page)
     connect(getPlant, &QPushButton::clicked, this, [this] { findPlant(QStringLiteral("S")); });
     connect(newPlant, &QPushButton::clicked, this, [this] { findPlant(QStringLiteral("A")); });
     connect(google, &QPushButton::clicked, this, [this] {
-        if (oplantno_ == 0 || photolink::livePlantRecno(session().data(), oplantno_) == 0) {
+        if (oplantno_ == 0 || !takeUp(oplantno_)) {
             prompter().message(QStringLiteral("Select a plant and try again"), QStringLiteral("Information"),
                                Icon::Information);
             return;
         }
-        plantdata::makePlantCurrent(session(), oplantno_);
         openChild<WebPhotoSearchContract>(QStringLiteral("XXXX"), {QStringLiteral("MY"), oplantno_});
     });
     connect(linkButton, &QPushButton::clicked, this, &PlantLinkScreen::link);
@@ -240,11 +239,20 @@ void PlantLinkScreen::plantdets()
 
 void PlantLinkScreen::choosePlant(qint64 plantno)
 {
-    if (plantno <= 0 || photolink::livePlantRecno(session().data(), plantno) == 0)
+    if (plantno <= 0 || !takeUp(plantno))
         return; // nothing chosen: the plant on show stays
     oplantno_ = plantno;
-    plantdata::makePlantCurrent(session(), plantno);
     plantdets();
+}
+
+bool PlantLinkScreen::takeUp(qint64 plantno)
+{
+    const std::optional<QVariantMap> plant = plantdata::plantRecord(session().data(), plantno);
+    if (!plant)
+        return false;
+    takenGenus_ = plant->value(QStringLiteral("genus")).toString();
+    setResult(QStringLiteral("plantno"), plantno);
+    return true;
 }
 
 void PlantLinkScreen::lookUp(QLineEdit* box, char kind)
@@ -345,8 +353,11 @@ void PlantLinkScreen::taxonPicked(qint64 genuscd, std::optional<qint64> speciesc
 
 void PlantLinkScreen::findPlant(const QString& mode)
 {
-    // The finder starts on the genus picked here last, else the current plant's.
+    // The finder starts on the genus picked here last, else the genus of the
+    // plant taken up last, else the current plant's.
     PlantFinderContract::Args args = PlantFinderContract::Args::onCurrentGenus(session(), mode);
+    if (takenGenus_)
+        args.genus = *takenGenus_;
     if (!pickedGenus_.isEmpty())
         args.genus = pickedGenus_;
     const auto r = openChild<PlantFinderContract>(

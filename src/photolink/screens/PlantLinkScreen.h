@@ -8,6 +8,7 @@
 #include "photostore/PhotoRecord.h"
 
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -39,6 +40,7 @@ private:
     void showphoto();
     void plantdets();
     void choosePlant(qint64 plantno);
+    bool takeUp(qint64 plantno);
     void lookUp(QLineEdit* box, char kind);
     void picked(char kind, qint64 recno);
     void taxonPicked(qint64 genuscd, std::optional<qint64> speciescd, const QString& mode);
@@ -50,6 +52,9 @@ private:
     PhotoFileHandOver file_;
     qint64 oplantno_ = 0;
     QString pickedGenus_; // the genus last picked by its name
+    // The genus of the plant taken up last (chosen, or searched for on the
+    // web); none yet: the program's current plant's.
+    std::optional<QString> takenGenus_;
     qint64 specimenNo_ = 0;
     photostore::FileRecord record_;
     QString picmethod_;

@@ -292,6 +292,28 @@ TEST_F(FolderThumbs, LinkingMarksThePhotoAndHandsBackThatALinkWasMade)
     }
 }
 
+// The plant linker opens on the program's current plant, then on the plant
+// it took up last; the program's stays as it was.
+TEST_F(FolderThumbs, ThePlantLinkerStartsOnThePlantItTookUpLast)
+{
+    f.s.setPlant("plantno", 4);
+    QList<qint64> opened;
+    opener.standIn("ZK630S03", [&](const QVariantMap& args, Screen&) {
+        opened << PlantLinkContract::Args::fromMap(args).plantno;
+        const QVariantMap took = opened.size() == 1 ? QVariantMap{{"plantno", 8}} : QVariantMap{};
+        return ChildResult{1, took, false};
+    });
+    open(5, [&](Screen& s) {
+        for (const int row : {5, 6, 7}) {
+            QTest::mouseClick(tile(s, row), Qt::LeftButton);
+            click(&s, "mkPLphoto");
+        }
+        click(&s, "QUIT");
+    });
+    EXPECT_EQ(opened, (QList<qint64>{4, 8, 8})) << "a linker that took none up leaves the plant as it was";
+    EXPECT_EQ(f.s.plant("plantno").toLongLong(), 4);
+}
+
 TEST_F(FolderThumbs, AReadOnlyDatabaseRefusesTheLinkBeforeTheLinkingScreen)
 {
     f.s.closeDatabases();

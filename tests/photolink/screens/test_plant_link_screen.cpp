@@ -1,7 +1,9 @@
 #include "frame/screens/HelpDrop.h"
+#include "frame/screens/WebPhotoSearchContract.h"
 #include "photolink/screens/PlantLinkScreen.h"
 #include "photolink/screens/SelectPlantScreen.h"
 #include "photostore/screens/PhotoScreenFixture.h"
+#include "plantadd/screens/PlantFinderContract.h"
 #include "plantdata/CurrentPlant.h"
 #include "plantdata/MatchLookup.h"
 #include "plantdata/PickLists.h"
@@ -135,6 +137,41 @@ TEST_F(PlantLink, TheTypeAheadBoxesAndTheSelectionScreenChooseAnotherPlant)
     });
     EXPECT_EQ(opener.openedNames().count("ZK630S04"), 1);
     EXPECT_EQ(get("SELECT count(*) FROM plantpic").toInt(), 0) << "Back writes nothing";
+}
+
+// A plant chosen here is the screen's own: the finder and the web search
+// start on it, the caller hears of it, and the program's current plant
+// stays the caller's.
+TEST_F(PlantLink, AChosenPlantIsTheScreensOwnAndHandedBack)
+{
+    plantdata::makePlantCurrent(f.s, 9);
+    QStringList finderGenera;
+    opener.standIn("ZK100S00", [&](const QVariantMap& args, Screen&) {
+        finderGenera << PlantFinderContract::Args::fromMap(args).genus;
+        return ChildResult{};
+    });
+    QList<qint64> searched;
+    opener.standIn("ZK100S33", [&](const QVariantMap& args, Screen&) {
+        searched << WebPhotoSearchContract::Args::fromMap(args).plantno;
+        return ChildResult{};
+    });
+    const PlantLinkContract::Result r = run<PlantLinkContract>(file(), [&](Screen& s) {
+        click(&s, "cmdGetPlant");
+        QTest::keyClicks(find<QLineEdit>(s, "TC"), "al");
+        clickRow(find<QListWidget>(s, "arx"), 0);
+        EXPECT_TRUE(find<QLineEdit>(s, "plname")->text().contains("Albertine"));
+        click(&s, "cmdGetPlant");
+        click(&s, "cmdGoogle");
+        click(&s, "cmdClose");
+    });
+    EXPECT_EQ(finderGenera, (QStringList{"Rodgersia", "Rosa"}))
+        << "the current plant's, then the chosen one's";
+    EXPECT_EQ(searched, QList<qint64>{8});
+    EXPECT_EQ(r.plantno, 8);
+    EXPECT_EQ(f.s.plant("plantno").toLongLong(), 9);
+    EXPECT_EQ(f.s.plant("genus").toString(), "Rodgersia");
+    // Opened and left alone, it hands back none.
+    EXPECT_EQ(run<PlantLinkContract>(file(), [&](Screen& s) { click(&s, "cmdClose"); }).plantno, 0);
 }
 
 TEST_F(PlantLink, ThePointerMovesTheFocusAndTheHelpDropsNowhere)
