@@ -6,7 +6,6 @@
 #include "frame/screens/FieldBinding.h"
 #include "frame/screens/NamedWidgets.h"
 #include "frame/screens/ScreenFoot.h"
-#include "plantdata/CurrentPlant.h"
 #include "plantdata/Media.h"
 #include "plantdata/PlantIdentity.h"
 #include "platform/links/Links.h"
@@ -32,13 +31,11 @@ PlantRename::PlantRename(ScreenContext& context, const PlantRenameContract::Args
 {
     setWindowTitle(kName);
     Session& s = session();
-    const qint64 plantno = args.plantno != 0 ? args.plantno : s.plant(QStringLiteral("plantno")).toLongLong();
+    const qint64 plantno = args.plantno;
     buildControls();
     layOut();
     wire();
     if (const auto p = readRenamePlant(s.data(), plantno)) {
-        // The plant's fields keep their old values in the session while the screen is open.
-        plantdata::makePlantCurrent(s, plantno);
         old_ = *p;
         found_ = true;
         clearGoneDivision(s.data(), old_);

@@ -5,13 +5,13 @@
 
 namespace mb {
 
-// ZK100S02, a new name for the plant in hand, or its deletion. Nothing is
+// ZK100S02, a new name for plant `plantno`, or its deletion. Nothing is
 // read back: the caller looks the plant up again by its number (or record)
 // and closes itself when it has gone.
 struct PlantRenameContract {
     static constexpr const char* name = "ZK100S02";
     struct Args {
-        MB_FIELD(qint64, plantno, 0); // 0: the session's current plant
+        MB_FIELD(qint64, plantno, 0);
 
         MB_FIELDS(Args);
     };

@@ -41,8 +41,9 @@ public:
 
     std::optional<QString> mergeSpeciesNotes(const SpeciesMergeRequest& r) override
     {
-        const SpeciesMergeContract::Result res = screen_.openChild<SpeciesMergeContract>(
-            kXXXX, {r.ngenuscd, r.nspeciescd, r.newName, r.newSpecies});
+        const SpeciesMergeContract::Result res =
+            screen_.openChild<SpeciesMergeContract>(kXXXX, {r.ngenuscd, r.nspeciescd, r.newName, r.newSpecies,
+                                                            r.plantno, r.genuscd, r.speciescd, r.genus});
         if (res.quitting || !res.goon)
             return std::nullopt;
         return res.notes;
@@ -192,7 +193,7 @@ void PlantRename::workWithSpecies()
 {
     Session& s = session();
     const SpeciesPickerContract::Result r = openChild<SpeciesPickerContract>(
-        kXXXX, {ngenuscd_, genus_->text().trimmed(), nspeciescd_, species_->text()});
+        kXXXX, {ngenuscd_, genus_->text().trimmed(), nspeciescd_, species_->text(), old_.plantno});
     if (r.quitting)
         return;
     if (!r.species.trimmed().isEmpty()) {

@@ -15,6 +15,8 @@ struct SpeciesEditorContract {
         MB_FIELD(QString, genus, {});
         MB_FIELD(qint64, speciescd, 0); // the species changed or deleted
         MB_FIELD(QString, species, {});
+        // the plant whose sizes a new species starts with; 0 the program's current plant
+        MB_FIELD(qint64, plantno, 0);
 
         MB_FIELDS(Args);
     };

@@ -6,8 +6,8 @@
 namespace mb {
 
 // ZK100S04, building the new species' notes from the old and the new ones
-// when a plant is renamed into another species. The plant and its old place
-// are the session's plantno, genuscd, speciescd and genus. The screen writes
+// when plant `plantno` is renamed out of its old place (genuscd, speciescd,
+// genus) into another species. The screen writes
 // nothing: "Accept/Save Changes and Continue" hands the notes back (goon) for
 // the rename to write with the rest of its changes; "Abort all changes"
 // leaves goon false.
@@ -18,6 +18,10 @@ struct SpeciesMergeContract {
         MB_FIELD(qint64, nspeciescd, 0);
         MB_FIELD(QString, newName, {});    // the plant's new name as one text
         MB_FIELD(QString, newSpecies, {}); // the typed new species
+        MB_FIELD(qint64, plantno, 0);      // the plant renamed
+        MB_FIELD(qint64, genuscd, 0);      // and its old place
+        MB_FIELD(qint64, speciescd, 0);
+        MB_FIELD(QString, genus, {});
 
         MB_FIELDS(Args);
     };

@@ -31,10 +31,10 @@ SpeciesMergeScreen::SpeciesMergeScreen(ScreenContext& context, const SpeciesMerg
     r.nspeciescd = args.nspeciescd;
     r.newName = args.newName;
     r.newSpecies = args.newSpecies;
-    r.plantno = s.plant(QStringLiteral("plantno")).toLongLong();
-    r.genuscd = s.plant(QStringLiteral("genuscd")).toLongLong();
-    r.speciescd = s.plant(QStringLiteral("speciescd")).toLongLong();
-    r.genus = s.plant(QStringLiteral("genus")).toString().trimmed();
+    r.plantno = args.plantno;
+    r.genuscd = args.genuscd;
+    r.speciescd = args.speciescd;
+    r.genus = args.genus.trimmed();
     const SpeciesMergeView view = speciesMergeView(s.data(), r);
 
     auto* genus = new QLineEdit(view.genus, this);

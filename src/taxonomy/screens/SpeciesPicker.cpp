@@ -7,6 +7,7 @@
 #include "frame/screens/FieldBinding.h"
 #include "frame/screens/NamedWidgets.h"
 #include "frame/screens/ScreenFoot.h"
+#include "plantdata/CurrentPlant.h"
 #include "plantdata/PlantIdentity.h"
 #include "platform/prompter/Prompter.h"
 #include "taxonomy/RenameSave.h"
@@ -35,7 +36,7 @@ const QString kBlankSpecies = QString(30, QLatin1Char(' '));
 
 SpeciesPicker::SpeciesPicker(ScreenContext& context, const SpeciesPickerContract::Args& args, QWidget* parent)
     : Screen(context, kName, parent), genuscd_(args.genuscd), genus_(args.genus), ospeciescd_(args.speciescd),
-      ospecies_(args.species)
+      ospecies_(args.species), plantno_(args.plantno)
 {
     setWindowTitle(kCaption);
     // No close box: the screen ends through a choice, Close or the quit chain.
@@ -145,6 +146,7 @@ void SpeciesPicker::addSpecies()
     adding.addingsp = true;
     adding.genuscd = genuscd_;
     adding.genus = genus_;
+    adding.plantno = plantno_;
     if (openChild<SpeciesEditorContract>(QStringLiteral("XXXX"), adding).quitting)
         return;
     fillSpeciesList();
@@ -192,7 +194,7 @@ void SpeciesPicker::reject()
 // ---------------------------------------------------------------- ZK100S06
 
 SpeciesEditor::SpeciesEditor(ScreenContext& context, const SpeciesEditorContract::Args& args, QWidget* parent)
-    : Screen(context, kName, parent), adding_(args.addingsp), genuscd_(args.genuscd)
+    : Screen(context, kName, parent), adding_(args.addingsp), genuscd_(args.genuscd), plantno_(args.plantno)
 {
     setWindowTitle(kCaption);
     Session& s = session();
@@ -353,8 +355,10 @@ bool SpeciesEditor::refused(SpeciesEdit outcome, bool change)
 void SpeciesEditor::add()
 {
     Session& s = session();
-    const AddedSpecies a =
-        addSpecies(s.data(), genuscd_, species_->text(), hybridSP_, chosenGroup(), s.flow().plantFields);
+    const QVariantMap sizes = plantno_ != 0
+                                  ? plantdata::plantRecord(s.data(), plantno_).value_or(QVariantMap())
+                                  : s.flow().plantFields;
+    const AddedSpecies a = addSpecies(s.data(), genuscd_, species_->text(), hybridSP_, chosenGroup(), sizes);
     if (refused(a.outcome, false))
         return;
     accept();

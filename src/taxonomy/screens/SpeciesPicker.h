@@ -38,6 +38,7 @@ private:
     QString genus_;
     qint64 ospeciescd_ = 0;
     QString ospecies_;
+    qint64 plantno_ = 0; // whose sizes a species added here starts with; 0 the current plant's
     QVector<SpeciesLine> lines_;
     QListWidget* list_ = nullptr;
 };
@@ -66,6 +67,7 @@ private:
     qint64 genuscd_ = 0;
     qint64 ospeciescd_ = 0;
     qint64 orecno_ = 0;
+    qint64 plantno_ = 0; // whose sizes a new species starts with; 0 the current plant's
     QString hybridSP_;
     QLineEdit* species_ = nullptr;
     QLineEdit* mark_ = nullptr;

@@ -16,6 +16,8 @@ struct SpeciesPickerContract {
         MB_FIELD(QString, genus, {});
         MB_FIELD(qint64, speciescd, 0);
         MB_FIELD(QString, species, {});
+        // the plant whose sizes a species added here starts with; 0 the program's current plant
+        MB_FIELD(qint64, plantno, 0);
 
         MB_FIELDS(Args);
     };

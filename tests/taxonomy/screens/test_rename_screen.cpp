@@ -1,5 +1,6 @@
 #include "TaxonomyScreenFixture.h"
 #include "notes/screens/NotesBox.h"
+#include "plantdata/CurrentPlant.h"
 #include "plantdata/PickLists.h"
 #include "taxonomy/screens/PlantRename.h"
 #include "taxonomy/screens/SpeciesPicker.h"
@@ -231,6 +232,8 @@ TEST_F(RenameScreen, AMoveWhoseOldGenusHasNotesStopsWhenItsMergeScreenAborts)
 TEST_F(RenameScreen, TheSpeciesMergeScreenBuildsTheNotesTheSaveWrites)
 {
     // Betula's only plant moves into Rosa gallica: both species have notes.
+    // The caller's plant in hand is another, and stays so.
+    plantdata::makePlantCurrent(session, 1);
     prompter.expectMessage("This NEW Genus already exists");
     whenOpen(taxonomy::SpeciesPicker::kName,
              [&](Screen& p) { doubleClickRow(widget<QListWidget>(&p, "SPCYx"), 0); }); // gallica
@@ -265,6 +268,12 @@ TEST_F(RenameScreen, TheSpeciesMergeScreenBuildsTheNotesTheSaveWrites)
     EXPECT_EQ(get("SELECT spknowledg FROM specdata WHERE genuscd = 20 AND speciescd = 2").toString(),
               "Old rose\rSilver");
     EXPECT_EQ(get("SELECT count(*) FROM gendata WHERE genuscd = 30 AND deleted = 0").toInt(), 0);
+    EXPECT_EQ(session.plant("plantno").toLongLong(), 1);
+    EXPECT_EQ(session.plant("genus").toString(), "Acer");
+    const auto picker = std::find_if(opener.calls().begin(), opener.calls().end(),
+                                     [](const auto& c) { return c.name == "ZK100S05"; });
+    ASSERT_NE(picker, opener.calls().end());
+    EXPECT_EQ(picker->args.value("plantno").toLongLong(), 4) << "a species added there takes its sizes";
 }
 
 TEST_F(RenameScreen, DeleteAsksThenTakesThePlantAndCloses)

@@ -109,6 +109,36 @@ TEST_F(SpeciesScreens, ASpeciesAddedThroughTheEditorIsChosen)
     EXPECT_EQ(get("SELECT hybridsp || \"group\" FROM specdata WHERE speciescd = 4").toString(), kX + "SHRUB");
 }
 
+// A new species starts with the sizes of the plant the picker was opened
+// for, else with those of the program's current plant.
+TEST_F(SpeciesScreens, ANewSpeciesStartsWithThePlantsSizes)
+{
+    db().exec("UPDATE plants SET height1 = 3000, heightuom = 'DM' WHERE plantno = 1");
+    session.setPlant("height1", 70);
+    session.setPlant("heightuom", "DC");
+    const struct {
+        qint64 plantno;
+        const char* species;
+        int height;
+        const char* unit;
+    } cases[] = {{1, "saccharum", 3000, "DM"}, {0, "negundo", 70, "DC"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.species);
+        handed.plantno = c.plantno;
+        whenOpen(SpeciesEditor::kName, [&](Screen& e) {
+            typeText(&e, "Species", c.species);
+            auto* types = widget<QComboBox>(&e, "Grpsindx");
+            types->setFocus();
+            QTest::keyClick(types, Qt::Key_Down);
+            click(&e, "cmdAdd");
+        });
+        pick([&](Screen& s) { click(&s, "cmdAdd"); });
+        EXPECT_EQ(species(), c.species);
+        EXPECT_EQ(get("SELECT height1 FROM specdata WHERE species = ?", {c.species}).toInt(), c.height);
+        EXPECT_EQ(get("SELECT heightuom FROM specdata WHERE species = ?", {c.species}).toString(), c.unit);
+    }
+}
+
 TEST_F(SpeciesScreens, TheEditorRefusesAndRenamesThePlantsOfASpecies)
 {
     prompter.expectMessage("N/A species is System Controlled")
