@@ -288,12 +288,18 @@ void GenusDivisions::rightDoubleClicked()
 bool GenusDivisions::openPlant(qint64 plantno)
 {
     Session& s = session();
-    if (!plantdata::makePlantCurrent(s, plantno)) {
+    const std::optional<QVariantMap> plant = plantdata::plantRecord(s.data(), plantno);
+    if (!plant) {
         prompter().notice(QStringLiteral("ERROR:- Original record not found"), QStringLiteral("Warning"),
                           Icon::Exclamation, 1000);
         return true;
     }
-    const qint64 genuscd = s.plant(QStringLiteral("genuscd")).toLongLong();
+    const qint64 genuscd = plant->value(QStringLiteral("genuscd")).toLongLong();
+    // The profile takes its plant as a key; the photo manager's area photo
+    // editor and page composer start their plant finders on the genus in
+    // hand, and the culture set's genus notes name the common name in hand.
+    if (!goTo_[0]->isChecked())
+        plantdata::makePlantCurrent(s, plantno);
     const QString xxxx = QStringLiteral("XXXX");
     bool quitting = false;
     if (goTo_[0]->isChecked())

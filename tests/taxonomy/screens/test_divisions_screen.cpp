@@ -151,9 +151,13 @@ TEST_F(DivisionsScreen, ADoubleClickOpensThePlantInTheChosenScreen)
 {
     opener.standIn("ZK100S30", ChildResult{});
     opener.standIn("ZK100S36", ChildResult{});
+    // The caller's plant in hand is another: the screens opened here take theirs by its number.
+    session.setPlant("plantno", 9);
+    session.setPlant("genus", "Pinus");
+    session.setPlant("genuscd", 99);
     open(GenusDivisions::kName, acer, [&](Screen& s) {
         doubleClickRow(plts(s), rowOf(plts(s), "A. rubrum"));
-        EXPECT_EQ(session.plant("plantno").toLongLong(), 4);
+        EXPECT_EQ(session.plant("plantno").toLongLong(), 9);
         click(&s, "optCare");
         click(&s, "cmdPlantsAll");
         doubleClickRow(divs(s), rowOf(divs(s), "    A. palmatum 'Bloodgood'"));
@@ -166,6 +170,7 @@ TEST_F(DivisionsScreen, ADoubleClickOpensThePlantInTheChosenScreen)
     EXPECT_EQ(opener.calls()[2].name, "ZK100S30");
     EXPECT_EQ(opener.calls()[2].args.value("screen").toString(), "PC");
     EXPECT_EQ(opener.calls()[2].args.value("genuscd").toLongLong(), 10);
+    EXPECT_EQ(opener.calls()[2].args.value("plantno").toLongLong(), 1) << "Bloodgood";
     EXPECT_EQ(session.plant("genus").toString(), "Acer");
 }
 
