@@ -145,7 +145,6 @@ void CultureSet::showAll(CultureScreen from)
 
 bool CultureSet::filterByDivision(CultureScreen from, qint64 divcd)
 {
-    s_.setPlant(QStringLiteral("divcd"), divcd);
     markOthers(from);
     if (s_.isNoRecord(divcd)) {
         work.showAll();

@@ -2,6 +2,8 @@
 
 #include "culture/CultureSet.h"
 #include "culture/WorkList.h"
+#include "frame/Session.h"
+#include "plantdata/CurrentPlant.h"
 #include "platform/db/Database.h"
 #include "platform/db/TextRules.h"
 
@@ -447,9 +449,12 @@ TEST_F(WorkListTest, FiltersStartAgainFromTheWholeList)
     CultureSet set(f.s(), "ZK641S01", 20, 0);
     EXPECT_TRUE(set.hasDivisions());
     set.filledGlins = set.filledLins = set.filledZlins = true;
+    ASSERT_TRUE(plantdata::makePlantCurrent(f.s(), 204));
+    const QVariantMap inHand = f.s().flow().plantFields;
 
     ASSERT_TRUE(set.filterByDivision(CultureScreen::Care, 11));
     EXPECT_EQ(plants(set.plants()), "205 201 202"); // Azaleas and everything below
+    EXPECT_EQ(f.s().flow().plantFields, inHand) << "the division chosen is the set's own";
     EXPECT_TRUE(set.filledLins);
     EXPECT_FALSE(set.filledGlins);
     EXPECT_FALSE(set.filledZlins);

@@ -504,7 +504,6 @@ void CulturePage::editNotes(NoteKind kind, qint64 plantno, const QString& code, 
 {
     if (refuseReadOnly(session(), prompter()))
         return;
-    Session& s = session();
     const NoteRecord record = openNotes(set().db(), kind, set().ogenuscd, plantno, code, topic);
     if (!record.genstruWarning.isEmpty())
         prompter().message(record.genstruWarning, kWarning, Icon::Exclamation);
@@ -513,16 +512,17 @@ void CulturePage::editNotes(NoteKind kind, qint64 plantno, const QString& code, 
         return;
     }
     const bool ofPlant = kind == NoteKind::Species || kind == NoteKind::Plant || kind == NoteKind::Division;
-    if (ofPlant)
-        plantdata::makePlantCurrent(s, plantno);
+    // A plant's notes name the line's plant; the genus' own name the set's
+    // genus, as the plant the set opened on holds it.
+    const qint64 named = ofPlant ? plantno : set().oplantno;
     // The genus mark goes over as the set read it; no species mark goes over.
-    NotesEditorContract::Args args = NotesEditorContract::Args::withPlantInHand(
-        s, {.mode = record.editMode,
-            .datamode = record.heading,
-            .info = record.text,
-            .divdesc = kind == NoteKind::Division ? record.divdesc : QString()});
+    NotesEditorContract::Args args = NotesEditorContract::Args::withPlant(
+        plantdata::plantRecord(set().db(), named).value_or(QVariantMap()),
+        {.mode = record.editMode,
+         .datamode = record.heading,
+         .info = record.text,
+         .divdesc = kind == NoteKind::Division ? record.divdesc : QString()});
     args.hybridg = set().hybGx;
-    // The genus' own notes name the set's genus, whatever plant is in hand.
     if (!ofPlant)
         args.genus = set().ogenus;
     const NotesEditorContract::Result r = openChild<NotesEditorContract>(QStringLiteral("XXXX"), args);
@@ -547,8 +547,7 @@ void CulturePage::openProfile()
     const std::optional<qint64> plantno = checkedLine("Select a plant", "Plant record is invalid");
     if (!plantno)
         return;
-    Session& s = session();
-    if (!plantdata::makePlantCurrent(s, *plantno)) {
+    if (!plantdata::plantRecord(set().db(), *plantno)) {
         prompter().message(QStringLiteral("Plant record not found in PLANTS"), kWarning, Icon::Exclamation);
         return;
     }
@@ -571,7 +570,7 @@ void CulturePage::openReport()
     const std::optional<qint64> plantno = checkedLine("Select a plant", "Plant record is invalid");
     if (!plantno)
         return;
-    if (!plantdata::makePlantCurrent(session(), *plantno)) {
+    if (!plantdata::plantRecord(set().db(), *plantno)) {
         prompter().message(QStringLiteral("Plant record not found in PLANTS"), kWarning, Icon::Exclamation);
         return;
     }

@@ -45,7 +45,7 @@ public:
     QString caption() const;
 
     // The set opened on this screen: its first lines, and the line of the
-    // session's plant made current and clicked.
+    // plant the set opened on made current and clicked.
     void startUp();
     // The screen comes to the front: its lines are rebuilt when marked, line
     // lineindx (line 1 past the end) is made current and clicked.

@@ -32,12 +32,13 @@ struct NotesEditorContract {
 
         MB_FIELDS(Args);
 
-        // `a` with the names of the plant in hand in `s`: its number, genus,
-        // species, common name and colour. The hybrid marks go over only
-        // where the caller gives them, each for the genus it names.
-        static Args withPlantInHand(const Session& s, Args a)
+        // `a` with the names of a plant, `plant` being its fields by name in
+        // lower case (as plantdata's plantRecord reads them): its number,
+        // genus, species, common name and colour. The hybrid marks go over
+        // only where the caller gives them, each for the genus it names.
+        static Args withPlant(const QVariantMap& plant, Args a)
         {
-            const auto field = [&s](const char* name) { return s.plant(QLatin1String(name)); };
+            const auto field = [&plant](const char* name) { return plant.value(QLatin1String(name)); };
             a.plantno = field("plantno").toLongLong();
             a.genus = field("genus").toString();
             a.species = field("species").toString();
@@ -45,6 +46,8 @@ struct NotesEditorContract {
             a.colour = field("colour").toString();
             return a;
         }
+        // `a` with the names of the plant in hand in `s`, as withPlant.
+        static Args withPlantInHand(const Session& s, Args a) { return withPlant(s.flow().plantFields, a); }
     };
     struct Result : ScreenOutcome {
         MB_FIELD(bool, acceptchg, false); // the user saved

@@ -1,12 +1,15 @@
 #include "CultureScreenFixture.h"
 
+#include "notes/screens/NotesEditorContract.h"
 #include "profile/screens/PlantProfileContract.h"
 
 #include <QComboBox>
-
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <algorithm>
+#include <string>
 
 using namespace mb;
 using namespace mb::culture;
@@ -118,11 +121,12 @@ TEST_F(CareScreen, TheProfileClearsTheUndoLogsOnlyWhenAPlantOfTheSetMoved)
          {Case{"spread edited", "UPDATE plants SET spread1 = 5 WHERE plantno = 101", false},
           Case{"plant to another species", "UPDATE plants SET speciescd = 3 WHERE plantno = 102", true}}) {
         SCOPED_TRACE(c.what);
+        const QVariantMap inHand = s().flow().plantFields;
         opener.standIn(QString::fromLatin1(PlantProfileContract::name),
                        [&](const QVariantMap& args, Screen&) {
                            EXPECT_EQ(args.value("caller").toString(), "ZK100S30");
                            EXPECT_EQ(args.value("plantno").toLongLong(), 101);
-                           EXPECT_EQ(s().plant("plantno").toLongLong(), 101);
+                           EXPECT_EQ(s().flow().plantFields, inHand) << "the plant goes over in the Args";
                            fx.db().exec(c.edit);
                            return ChildResult{};
                        });
@@ -150,13 +154,15 @@ TEST_F(CareScreen, TheProfileClearsTheUndoLogsOnlyWhenAPlantOfTheSetMoved)
 TEST_F(CareScreen, PrintShowsTheReportOfTheLinesPlantBesideTheSet)
 {
     opener.standIn("ZK100S18", ChildResult{});
+    const QVariantMap inHand = s().flow().plantFields;
     openSet("PC", 102, "ZK641S01", [&](Set& set) {
         click(page(set), "cmdPRINT");
         ASSERT_FALSE(opener.calls().isEmpty());
         EXPECT_EQ(opener.calls().last().name, "ZK100S18");
         EXPECT_EQ(opener.calls().last().args.value("caller").toString(), "ZK100S30");
         EXPECT_EQ(opener.calls().last().caller, "ZK100S30PC");
-        EXPECT_EQ(s().plant("plantno").toLongLong(), 102);
+        EXPECT_EQ(opener.calls().last().args.value("plantno").toLongLong(), 102);
+        EXPECT_EQ(s().flow().plantFields, inHand) << "the plant goes over in the Args";
         // A filter that leaves nothing: nothing to report on.
         typeText(page(set), "abrcult", "zz");
         click(page(set), "FilterCULT");
@@ -164,6 +170,62 @@ TEST_F(CareScreen, PrintShowsTheReportOfTheLinesPlantBesideTheSet)
         click(page(set), "cmdPRINT");
         click(page(set), "QUIT");
     });
+}
+
+TEST_F(CareScreen, NotesNameTheLinesPlantOrTheSetsGenusWhateverPlantIsInHand)
+{
+    fx.db().exec("UPDATE plants SET comname = 'Japanese Maple', colour = 'Red' WHERE plantno = 101");
+    fx.db().exec("UPDATE plants SET comname = 'Red Maple', colour = 'Scarlet' WHERE plantno = 103");
+    // A genus of a plant known only by its common name.
+    fx.genus(20, "");
+    fx.species(20, 1, "");
+    fx.plant(201, 20, 1, "", "", "", {{"comname", "Sweet Pea"}});
+    QVariantMap handed;
+    opener.standIn(QString::fromLatin1(NotesEditorContract::name),
+                   [&handed](const QVariantMap& args, Screen&) {
+                       handed = args;
+                       return ChildResult{};
+                   });
+    struct Case {
+        const char* button;
+        qint64 opened, line; // the plant the set opens on, the line's plant
+        const char* mode;
+        qint64 plantno;
+        const char* genus;
+        const char* species;
+        const char* comname;
+        const char* colour;
+    };
+    const Case cases[] = {
+        {"EDPlantNote", 101, 103, "Cultivar", 103, "Acer", "rubrum", "Red Maple", "Scarlet"},
+        {"EDSpecNote", 101, 103, "Species", 103, "Acer", "rubrum", "Red Maple", "Scarlet"},
+        {"EdGenusNote", 101, 103, "Genus", 101, "Acer", "palmatum", "Japanese Maple", "Red"},
+        {"EdCultNote", 101, 103, "Genus", 101, "Acer", "palmatum", "Japanese Maple", "Red"},
+        {"EdGenusNote", 201, 201, "Genus", 201, "", "", "Sweet Pea", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + " " + std::to_string(c.opened));
+        // Another screen left plant 102 in hand.
+        ASSERT_TRUE(plantdata::makePlantCurrent(s(), 102));
+        const QVariantMap inHand = s().flow().plantFields;
+        handed.clear();
+        openSet("PC", c.opened, "ZK641S01", [&](Set& set) {
+            QWidget* pc = page(set);
+            const auto lines = plantsOf(set, PC);
+            const auto at = std::find(lines.begin(), lines.end(), c.line);
+            ASSERT_NE(at, lines.end());
+            clickLineOf(pc, "LINSindx", int(at - lines.begin()));
+            click(pc, c.button);
+            click(pc, "QUIT");
+        });
+        EXPECT_EQ(handed.value("mode").toString(), QString::fromUtf8(c.mode));
+        EXPECT_EQ(handed.value("plantno").toLongLong(), c.plantno);
+        EXPECT_EQ(handed.value("genus").toString().trimmed(), QString::fromUtf8(c.genus));
+        EXPECT_EQ(handed.value("species").toString().trimmed(), QString::fromUtf8(c.species));
+        EXPECT_EQ(handed.value("comname").toString().trimmed(), QString::fromUtf8(c.comname));
+        EXPECT_EQ(handed.value("colour").toString().trimmed(), QString::fromUtf8(c.colour));
+        EXPECT_EQ(s().flow().plantFields, inHand) << "the plant in hand stays the caller's";
+    }
 }
 
 TEST_F(CareScreen, OpenedFromTheProfileItsProfileButtonClosesTheSet)
