@@ -2,7 +2,6 @@
 #include "frame/ReadOnly.h"
 
 #include "plantadd/AddPlant.h"
-#include "plantdata/CurrentPlant.h"
 #include "plantdata/Months.h"
 #include "plantdata/PlantIdentity.h"
 #include "plantdata/RowMaps.h"
@@ -190,7 +189,6 @@ AddOutcome addOneLinePlant(Session& s, Prompter& prompter, const NewPlant& in)
 
     out.genuscd = genuscd;
     out.speciescd = speciescd;
-    plantdata::makePlantCurrent(s, out.plantno);
     return out;
 }
 
@@ -219,8 +217,9 @@ SaveOutcome saveOneLine(Session& s, Prompter& prompter, qint64 recno, const OneL
             kCancelled, Icon::Exclamation);
         return {SaveStop::SameNameAndColour, QStringLiteral("Colour")};
     }
-    if (!db.scalar(QStringLiteral("SELECT 1 FROM plants WHERE recno = ? AND deleted = 0"), {recno})
-             .isValid()) {
+    const QVariant plantno =
+        db.scalar(QStringLiteral("SELECT plantno FROM plants WHERE recno = ? AND deleted = 0"), {recno});
+    if (!plantno.isValid()) {
         prompter.notice(QStringLiteral("ERROR:- Original record not found. NOT changed"),
                         QStringLiteral("Warning"), Icon::Information, 3000);
         return {SaveStop::PlantMissing, {}};
@@ -247,8 +246,10 @@ SaveOutcome saveOneLine(Session& s, Prompter& prompter, qint64 recno, const OneL
         tx.commit();
     }
     sizes.markSaved();
-    for (auto it = v.cbegin(); it != v.cend(); ++it)
-        s.setPlant(it.key(), it.value());
+    // The window's plant in hand, when it is this plant, shows what was saved.
+    if (s.plant(QStringLiteral("plantno")).toLongLong() == plantno.toLongLong())
+        for (auto it = v.cbegin(); it != v.cend(); ++it)
+            s.setPlant(it.key(), it.value());
     return {};
 }
 

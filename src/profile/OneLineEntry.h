@@ -49,8 +49,8 @@ struct AddOutcome {
 QString newPlantLabel(const NewPlant& in);
 
 // ADD. Every check first, then the genus, species and plant rows in one
-// transaction. On success the outcome holds the new plant and it is the
-// session's current plant.
+// transaction. On success the outcome holds the new plant; the plant in hand
+// stays as it was.
 AddOutcome addOneLinePlant(Session& s, Prompter& prompter, const NewPlant& in);
 
 // Edit mode's values at Save Changes.
@@ -71,7 +71,8 @@ struct OneLineEdits {
 
 // Save Changes of the plants row `recno`: read-only, plant type, sizes and
 // the plants of the same name and colour checked first; then the plant, the
-// edited sizes and the species notes in one transaction.
+// edited sizes and the species notes in one transaction. The plant in hand
+// takes the saved values only when it is this plant.
 SaveOutcome saveOneLine(Session& s, Prompter& prompter, qint64 recno, const OneLineEdits& edits,
                         SizeBlock& sizes);
 

@@ -1,6 +1,8 @@
 #include "profile/OneLineEntry.h"
 
 #include "ProfileFixture.h"
+#include "frame/Session.h"
+#include "plantdata/CurrentPlant.h"
 #include "plantdata/PlantIdentity.h"
 #include "profile/SizeBlock.h"
 
@@ -65,6 +67,7 @@ TEST(OneLineAdd, GenusAndSpeciesRowsFoundOrMade)
         Adding fx;
         const int genera = fx.count("gendata");
         const int species = fx.count("specdata");
+        const QVariantMap inHand = fx.s().flow().plantFields;
         const AddOutcome out = addOneLinePlant(fx.s(), fx.prompter, c.in);
         ASSERT_TRUE(out.added());
         EXPECT_EQ(out.plantno, 105);
@@ -83,7 +86,7 @@ TEST(OneLineAdd, GenusAndSpeciesRowsFoundOrMade)
         EXPECT_EQ(
             fx.value("SELECT count(*) FROM gendata WHERE genuscd = ? AND deleted = 0", {c.genuscd}).toInt(),
             1);
-        EXPECT_EQ(fx.s().plant("plantno").toLongLong(), 105);
+        EXPECT_EQ(fx.s().flow().plantFields, inHand) << "the new plant is handed back, not put in hand";
         EXPECT_EQ(fx.field(105, "group"), "") << "no type while adding";
         EXPECT_EQ(fx.field(105, "lastupdate"), fx.s().today.toString(Qt::ISODate));
     }
@@ -241,6 +244,38 @@ TEST(OneLineSave, ChecksThenOneWrite)
     fx.prompter.expectMessage("This database is READ ONLY");
     EXPECT_EQ(saveOneLine(fx.s(), fx.prompter, recno, e, sizes).stop, SaveStop::ReadOnly);
     EXPECT_TRUE(fx.prompter.verifyDone());
+}
+
+TEST(OneLineSave, ThePlantInHandTakesTheSavedValuesOnlyWhenItIsThePlantSaved)
+{
+    struct Case {
+        const char* what;
+        qint64 inHand;
+        const char* comname; // the plant in hand's after the save
+    } cases[] = {
+        {"the plant saved", 101, "Japanese maple"},
+        {"another plant", 102, "Osakazuki maple"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Adding fx;
+        fx.db().exec("UPDATE plants SET comname = 'Osakazuki maple' WHERE plantno = 102");
+        ASSERT_TRUE(plantdata::makePlantCurrent(fx.s(), c.inHand));
+        const qint64 recno = fx.value("SELECT recno FROM plants WHERE plantno = 101").toLongLong();
+        OneLineEdits e;
+        e.parts.genus = QStringLiteral("Acer");
+        e.parts.species = QStringLiteral("palmatum");
+        e.parts.cultivar = QStringLiteral("Bloodgood");
+        e.colour = QStringLiteral("Red");
+        e.group = QStringLiteral("SHRUB");
+        e.comname = QStringLiteral("Japanese maple");
+        SizeBlock sizes(fx.s().uomsystem);
+        sizes.load({});
+        ASSERT_TRUE(saveOneLine(fx.s(), fx.prompter, recno, e, sizes).saved());
+        EXPECT_EQ(fx.field(101, "comname"), "Japanese maple");
+        EXPECT_EQ(fx.s().plant("plantno").toLongLong(), c.inHand);
+        EXPECT_EQ(fx.s().plant("comname").toString(), c.comname);
+    }
 }
 
 TEST(OneLineSave, AFailedWriteLeavesNothingBehindAndTheSizesStillEdited)

@@ -516,6 +516,9 @@ void muaddplant(MainWindow& window, int method)
             kXXXX, OneLineEditContract::Args::onPlaceInHand(s, {true, false}));
         quitting = r.quitting;
         added = r.added;
+        // The plant it added is the window's plant in hand, whether or not a line of it is clicked.
+        if (added > 0)
+            plantdata::makePlantCurrent(s, added);
         break;
     }
     }

@@ -322,7 +322,6 @@ QWidget* OneLineEntryScreen::buildPhotoPage()
     nav->addWidget(picid_);
     auto* photos = pushButton(page, QStringLiteral("cmdPhotos"), QStringLiteral("Plant Photos"));
     connect(photos, &QPushButton::clicked, this, [this] {
-        plantdata::makePlantCurrent(session(), plantno_);
         // The caller's place; while it handed none, the place in hand.
         const FlowState& flow = session().flow();
         const bool handed = grno_ != 0 || gnareacd_ != 0;
@@ -358,16 +357,17 @@ void OneLineEntryScreen::startAdd()
 
 void OneLineEntryScreen::startEdit()
 {
-    Session& s = session();
+    const Session& s = session();
     const db::Database& db = s.data();
     loading_ = true;
     adding_ = false;
-    oplRecno_ = plantdata::makePlantCurrent(s, plantno_);
+    // The plant is the screen's own: it is read here, never taken from the plant in hand.
+    oplRecno_ = 0;
+    const QVariantMap row = plantdata::plantRecord(db, plantno_, &oplRecno_).value_or(QVariantMap());
     opmode_->setText(QStringLiteral("Editing an existing plant profile"));
     addButton_->hide();
     edit_->show();
     setModeVisibility(true);
-    const QVariantMap& row = s.flow().plantFields;
     const auto text = [&row](const char* f) { return row.value(QLatin1String(f)).toString(); };
     const qint64 genuscd = row.value(QStringLiteral("genuscd")).toLongLong();
     const qint64 speciescd = row.value(QStringLiteral("speciescd")).toLongLong();
@@ -718,7 +718,6 @@ void OneLineEntryScreen::editName()
 {
     if (!mayDropChanges(QStringLiteral("Do you wish to continue (Editing will be LOST)")))
         return;
-    plantdata::makePlantCurrent(session(), plantno_);
     const bool quitting = openChild<PlantRenameContract>(kXXXX, {plantno_}).quitting;
     if (!plantStands(session().data(), plantno_)) {
         released_ = true;
@@ -732,7 +731,6 @@ void OneLineEntryScreen::editName()
 
 void OneLineEntryScreen::print()
 {
-    plantdata::makePlantCurrent(session(), plantno_);
     openModeless<ProfilePrintContract>(kXXXX, {plantno_});
 }
 

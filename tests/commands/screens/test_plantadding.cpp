@@ -268,6 +268,20 @@ TEST_F(PlantAddingTest, NothingAddedOnTheGardensPageClicksTheLineTheUserWasOn)
     EXPECT_EQ(w.state().editrecno(), recnoOf(102)) << "the line is clicked again";
 }
 
+TEST_F(PlantAddingTest, ThePlantTheOneLineEditorAddsIsTheWindowsPlantWhereNoLineOfItIsClicked)
+{
+    MainWindow& w = startWithCommands();
+    ASSERT_EQ(w.activePage(), MainWindow::PgG);
+    session.puAddPref = 3;
+    choosePlant("GPLTSx", "Rosa");
+    screenAdds("ZK100S40", 110, "Cornus");
+    prompter.answer(Answer::No, "Do you wish to add this plant to this garden area?\n\nGreenhouse\n");
+    commands::muaddplant(w);
+    EXPECT_EQ(rowOf("GPLTSx", "Cornus"), -1) << "no line of it";
+    EXPECT_EQ(currentPlant(), 110);
+    EXPECT_EQ(session.plant("genus").toString().trimmed(), "Cornus");
+}
+
 TEST_F(PlantAddingTest, AReadOnlyDatabaseRefusesAddingAndDuplicatingBeforeAnyScreen)
 {
     MainWindow& w = startWithCommands();

@@ -1,7 +1,9 @@
 #include "ProfileScreenFixture.h"
 
 #include "plantdata/PickLists.h"
+#include "plantphotos/screens/PlantPhotosContract.h"
 #include "profile/screens/OneLineEntryScreen.h"
+#include "profile/screens/ProfilePrintContract.h"
 #include "taxonomy/screens/PlantRenameContract.h"
 
 #include <QCheckBox>
@@ -254,4 +256,59 @@ TEST_F(OneLineScreen, PlantPhotosOpenOnTheCallersPlaceOrElseThePlaceInHand)
     }
     EXPECT_EQ(s().flow().grno, 21);
     EXPECT_EQ(s().flow().gnareacd, 1);
+}
+
+TEST_F(OneLineScreen, ThePlantIsTheScreensOwnAndItsChildrenTakeItInTheirArgs)
+{
+    // The window's plant in hand is another one.
+    ASSERT_TRUE(plantdata::makePlantCurrent(s(), 102));
+    const QVariantMap inHand = s().flow().plantFields;
+    auto o = editing(101);
+    EXPECT_EQ(widget<QLineEdit>(o.get(), "PLname")->text(), "Acer palmatum 'Bloodgood'");
+    EXPECT_EQ(box(o.get(), "Colour"), "Red");
+    EXPECT_EQ(s().flow().plantFields, inHand) << "opening";
+    const struct {
+        const char* button;
+        const char* child;
+    } cases[] = {
+        {"cmdPhotos", PlantPhotosContract::name},
+        {"PRINT2", ProfilePrintContract::name},
+        {"EDITPLANT", PlantRenameContract::name},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        QVariantMap handed;
+        QVariantMap inHandThere;
+        opener.standIn(QString::fromLatin1(c.child), [&](const QVariantMap& args, Screen&) {
+            handed = args;
+            inHandThere = s().flow().plantFields;
+            return ChildResult{};
+        });
+        click(o.get(), c.button);
+        EXPECT_EQ(handed.value("plantno").toLongLong(), 101);
+        EXPECT_EQ(inHandThere, inHand);
+        EXPECT_EQ(s().flow().plantFields, inHand);
+    }
+
+    // Saved, the plant keeps its values; the plant in hand keeps its own.
+    typeAndLeave(o.get(), "Colour", "Crimson");
+    click(o.get(), "SAVECHGS");
+    EXPECT_EQ(field(101, "colour"), "Crimson");
+    EXPECT_EQ(s().flow().plantFields, inHand);
+
+    // A plant added is handed back, and the plant in hand stays.
+    auto a = adding();
+    typeLine(a.get(), "Quercus robur");
+    click(a.get(), "ADDplant");
+    EXPECT_GT(resultOf<OneLineEditContract>(ChildResult{a->result(), a->results()}, s()).added, 104);
+    EXPECT_EQ(s().flow().plantFields, inHand);
+}
+
+TEST_F(OneLineScreen, APlantNotThereShowsNoOtherPlantsValues)
+{
+    ASSERT_TRUE(plantdata::makePlantCurrent(s(), 101));
+    auto o = editing(999);
+    EXPECT_EQ(box(o.get(), "Colour"), "");
+    EXPECT_EQ(box(o.get(), "Genus"), "");
+    EXPECT_EQ(o->plantRecord(), 0);
 }
