@@ -16,6 +16,9 @@ struct GardenPhotoEditorContract {
         MB_FIELD(int, startpage, 1);
         MB_FIELD(int, plantoption, 2); // 2: the plants with rectangles
         MB_FIELD(qint64, plantno, 0);  // the plant to select
+        // The plant whose genus "Get a plant" starts the finder on; 0 the
+        // plant in hand's.
+        MB_FIELD_WHEN_SET(qint64, finderPlantno, 0);
 
         MB_FIELDS(Args);
     };

@@ -429,7 +429,7 @@ void GardenPhotoEditorScreen::getPlant(const QString& mode)
         return;
     }
     const PlantFinderContract::Result r = openChild<PlantFinderContract>(
-        QStringLiteral("XXXX"), PlantFinderContract::Args::onCurrentGenus(session(), mode));
+        QStringLiteral("XXXX"), PlantFinderContract::Args::onGenusOf(session(), args_.finderPlantno, mode));
     if (r.quitting)
         return;
     const qint64 picked = r.newplantno;

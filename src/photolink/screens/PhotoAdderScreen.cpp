@@ -6,7 +6,6 @@
 #include "photostore/screens/PhotoLinkEdit.h"
 #include "photostore/screens/PhotoPickersBox.h"
 #include "plantadd/screens/PlantFinderContract.h"
-#include "plantdata/CurrentPlant.h"
 #include "plantdata/PickLists.h"
 #include "plantdata/PlantNames.h"
 #include "platform/prompter/Prompter.h"
@@ -53,6 +52,7 @@ PhotoAdderScreen::PhotoAdderScreen(ScreenContext& context, const PhotoAdderContr
 
     Session& s = session();
     pickers_->start(0, 0);
+    openedOn_ = args.plantno;
     initpartly(args.plantno);
     startOn(args.goOption, args.parmPathCd);
     // The caller's specimen, when it is one of the plant's.
@@ -226,11 +226,8 @@ void PhotoAdderScreen::getnewplant()
     Session& s = session();
     const bool shown = !files_->shownStem().isEmpty();
     // The finder starts on the genus of the adder's plant, else the current plant's.
-    PlantFinderContract::Args args = PlantFinderContract::Args::onCurrentGenus(s, QStringLiteral("S"));
-    if (oplantno_ != 0)
-        if (const auto plant = plantdata::plantRecord(s.data(), oplantno_))
-            args.genus = plant->value(QStringLiteral("genus")).toString();
-    const auto r = openChild<PlantFinderContract>(QStringLiteral("GETAPLANT"), args);
+    const auto r = openChild<PlantFinderContract>(
+        QStringLiteral("GETAPLANT"), PlantFinderContract::Args::onGenusOf(s, oplantno_, QStringLiteral("S")));
     if (r.quitting)
         return;
     if (r.newplantno <= 0 || photolink::livePlantRecno(s.data(), r.newplantno) == 0)
@@ -245,7 +242,8 @@ void PhotoAdderScreen::openLink()
 {
     const int row = chosenLink(links_);
     const int fileRow = files_->currentRow() + 1;
-    const LinkEdit done = editPhotoLink(*this, shown_, row, {.gardenNotice = false});
+    const LinkEdit done =
+        editPhotoLink(*this, shown_, row, {.gardenNotice = false, .finderPlantno = openedOn_});
     if (done.stopped || (done.opened && done.quitting))
         return;
     relistOn(fileRow);

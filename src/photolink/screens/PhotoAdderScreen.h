@@ -43,6 +43,9 @@ private:
     void openLink();
 
     qint64 oplantno_ = 0;
+    // The plant it was opened on, whose genus a link's garden photo editor
+    // starts its finder on (a plant got here does not change it).
+    qint64 openedOn_ = 0;
     qint64 specimenNo_ = 0;
     photolink::SpecimenList smns_;
 

@@ -34,8 +34,8 @@ LinkEdit editPhotoLink(Screen& host, const photostore::ShownPhoto& shown, int ro
         }
         if (options.gardenNotice)
             p.notice(QStringLiteral("Editing an existing link"), info, Icon::Question, 250);
-        outcome = host.openChild<GardenPhotoEditorContract>(QStringLiteral("XXXX"),
-                                                            {g.picno, g.grno, g.gnareacd, 1, 2, 0});
+        outcome = host.openChild<GardenPhotoEditorContract>(
+            QStringLiteral("XXXX"), {g.picno, g.grno, g.gnareacd, 1, 2, 0, options.finderPlantno});
         out.opened = true;
     } else if (opening.kind == photostore::LinkOpening::GonePlant) {
         out.brokenPlantLink = link.recno;
@@ -43,8 +43,8 @@ LinkEdit editPhotoLink(Screen& host, const photostore::ShownPhoto& shown, int ro
         p.notice(QStringLiteral("Editing an existing link"), info, Icon::Question, 250);
         if (opening.marked)
             outcome = host.openChild<GardenPhotoEditorContract>(
-                QStringLiteral("XXXX"),
-                {shown.picno, s.flow().grno, s.flow().gnareacd, 1, 2, opening.plantno});
+                QStringLiteral("XXXX"), {shown.picno, s.flow().grno, s.flow().gnareacd, 1, 2, opening.plantno,
+                                         options.finderPlantno});
         else
             outcome =
                 host.openChild<PhotoDetailContract>(QStringLiteral("XXXX"), {shown.picno, opening.plantno});

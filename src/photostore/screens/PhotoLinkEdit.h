@@ -19,6 +19,9 @@ struct LinkEditOptions {
     // The gardeners the host lists, which a garden link's gardener must be
     // among; none: the session's gr.
     const PickList* gardeners = nullptr;
+    // The plant whose genus the garden photo editor's finder starts on; 0
+    // the plant in hand's.
+    qint64 finderPlantno = 0;
 };
 
 // Opens the screen of the link on `row` of the shown photo's links: a garden

@@ -2,6 +2,7 @@
 
 #include "frame/Session.h"
 #include "frame/screens/ScreenContract.h"
+#include "plantdata/CurrentPlant.h"
 
 #include <QList>
 #include <QVariantList>
@@ -25,6 +26,16 @@ struct PlantFinderContract {
         static Args onCurrentGenus(const Session& s, const QString& mode)
         {
             return {mode, s.plant(QStringLiteral("genus")).toString()};
+        }
+        // The finder started on the genus of plant `plantno`; 0, or a plant
+        // no longer there: on the plant in hand's, as onCurrentGenus.
+        static Args onGenusOf(const Session& s, qint64 plantno, const QString& mode)
+        {
+            Args a = onCurrentGenus(s, mode);
+            if (plantno != 0)
+                if (const auto plant = plantdata::plantRecord(s.data(), plantno))
+                    a.genus = plant->value(QStringLiteral("genus")).toString();
+            return a;
         }
     };
     struct Result : ScreenOutcome {

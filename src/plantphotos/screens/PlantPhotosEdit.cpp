@@ -278,10 +278,11 @@ void PlantPhotosScreen::editPhoto()
 
 bool PlantPhotosScreen::openGardenEditor(qint64 picno, int plantoption)
 {
-    // The editor starts on the program's gardener and area in hand.
+    // The editor starts on the program's gardener and area in hand, its
+    // finder on this plant's genus.
     const FlowState& place = session().flow();
-    return openChild<GardenPhotoEditorContract>(kXXXX,
-                                                {picno, place.grno, place.gnareacd, 1, plantoption, plantno_})
+    return openChild<GardenPhotoEditorContract>(
+               kXXXX, {picno, place.grno, place.gnareacd, 1, plantoption, plantno_, plantno_})
         .quitting;
 }
 

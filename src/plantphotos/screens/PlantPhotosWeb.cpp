@@ -81,9 +81,9 @@ void PlantPhotosScreen::webOptions()
                                    QStringLiteral("Warning"), Icon::Question);
                 return;
             }
-            if (openChild<BuilderContract>(QStringLiteral("XXXX"),
-                                           BuilderContract::Args::onChosenPlace(session(), projno_))
-                    .quitting) {
+            BuilderContract::Args args = BuilderContract::Args::onChosenPlace(session(), projno_);
+            args.finderPlantno = plantno_;
+            if (openChild<BuilderContract>(QStringLiteral("XXXX"), args).quitting) {
                 close();
                 return;
             }

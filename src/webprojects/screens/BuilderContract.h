@@ -17,6 +17,9 @@ struct BuilderContract {
         MB_FIELD(qint64, projno, 0);
         MB_FIELD(qint64, grno, 0);
         MB_FIELD(qint64, gnareacd, 0);
+        // The plant whose genus the composer's plant finders start on; 0 the
+        // plant in hand's.
+        MB_FIELD_WHEN_SET(qint64, finderPlantno, 0);
 
         MB_FIELDS(Args);
 
@@ -25,7 +28,7 @@ struct BuilderContract {
         static Args onChosenPlace(const Session& s, qint64 projno)
         {
             const PlantProfileContract::Args place = PlantProfileContract::Args::onChosenPlace(s, {});
-            return {projno, place.grno, place.gnareacd};
+            return {projno, place.grno, place.gnareacd, 0};
         }
     };
     using Result = NoResult;

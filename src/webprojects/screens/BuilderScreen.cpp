@@ -39,7 +39,8 @@ enum CloseHow { Click, Wheel, RightClick };
 BuilderScreen::BuilderScreen(ScreenContext& context, BuilderServices services,
                              const BuilderContract::Args& args, QWidget* parent)
     : Screen(context, kName, parent), services_(std::move(services)),
-      guide_(plantdata::startDrives(services_.drives), services_.links), place_{args.grno, args.gnareacd}
+      guide_(plantdata::startDrives(services_.drives), services_.links), place_{args.grno, args.gnareacd},
+      finderPlantno_(args.finderPlantno)
 {
     if (!services_.drives)
         services_.drives = std::make_shared<const volumes::DriveTable>();
@@ -52,7 +53,8 @@ BuilderScreen::BuilderScreen(ScreenContext& context, BuilderServices services,
 void BuilderScreen::openComposer()
 {
     if (gate())
-        openChild<PageComposerContract>(QStringLiteral("XXXX"), {projno_, place_.grno, place_.gnareacd});
+        openChild<PageComposerContract>(QStringLiteral("XXXX"),
+                                        {projno_, place_.grno, place_.gnareacd, finderPlantno_});
 }
 
 BuilderScreen::~BuilderScreen()

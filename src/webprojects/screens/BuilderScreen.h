@@ -92,7 +92,8 @@ private:
     qint64 projno_ = 0;
     struct {
         qint64 grno = 0, gnareacd = 0;
-    } place_; // where the composer starts a photo's garden-area link; 0 0 none
+    } place_;                  // where the composer starts a photo's garden-area link; 0 0 none
+    qint64 finderPlantno_ = 0; // the plant whose genus the composer's finders start on; 0 in hand
     QString webDir_;
     std::optional<photostore::FolderRow> workRow_;
     HelpPane* help_ = nullptr;

@@ -47,6 +47,9 @@ struct ComposeArgs {
     MB_FIELD(qint64, specimenno, 0);
     MB_FIELD(qint64, grno, 0); // a garden-area photo
     MB_FIELD(qint64, gnareacd, 0);
+    // The plant whose genus the garden photo editor's finder starts on; 0 the
+    // plant in hand's.
+    MB_FIELD_WHEN_SET(qint64, finderPlantno, 0);
 
     MB_FIELDS(ComposeArgs);
 };

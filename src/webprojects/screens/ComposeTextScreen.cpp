@@ -371,9 +371,10 @@ void ComposeTextScreen::editGardenPhoto(int startpage, int plantoption, qint64 p
 {
     const FlowState& place = session().flow();
     const bool area = kind_ == Kind::Area;
-    openChild<GardenPhotoEditorContract>(QStringLiteral("XXXX"), {args_.picno, area ? args_.grno : place.grno,
-                                                                  area ? args_.gnareacd : place.gnareacd,
-                                                                  startpage, plantoption, plantno});
+    openChild<GardenPhotoEditorContract>(QStringLiteral("XXXX"),
+                                         {args_.picno, area ? args_.grno : place.grno,
+                                          area ? args_.gnareacd : place.gnareacd, startpage, plantoption,
+                                          plantno, args_.finderPlantno});
 }
 
 void ComposeTextScreen::save()

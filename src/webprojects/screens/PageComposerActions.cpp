@@ -143,7 +143,7 @@ void PageComposerScreen::link()
     if (chosen == 1) {
         const PlantFinderContract::Result r = openChild<PlantFinderContract>(
             QStringLiteral("GETAPLANT"),
-            PlantFinderContract::Args::onCurrentGenus(session(), QStringLiteral("S")));
+            PlantFinderContract::Args::onGenusOf(session(), finderPlantno_, QStringLiteral("S")));
         if (r.quitting)
             return;
         const qint64 plantno = r.tempPlants.isEmpty() ? 0 : r.tempPlants.last();
@@ -224,7 +224,8 @@ void PageComposerScreen::compose(bool showLinks)
                      photo.plantno,
                      photo.specimenno,
                      photo.grno,
-                     photo.gnareacd};
+                     photo.gnareacd,
+                     finderPlantno_};
     bool linkedNow = false;
     if (showLinks || !photo.hasLink()) {
         const QVector<webprojects::PhotoLink> links = webprojects::photoLinks(session(), photo.picno);
@@ -360,7 +361,8 @@ void PageComposerScreen::edit()
         const bool area = plantno == 0;
         return openChild<GardenPhotoEditorContract>(QStringLiteral("XXXX"),
                                                     {photo.picno, area ? photo.grno : place.grno,
-                                                     area ? photo.gnareacd : place.gnareacd, 1, 2, plantno})
+                                                     area ? photo.gnareacd : place.gnareacd, 1, 2, plantno,
+                                                     finderPlantno_})
             .quitting;
     };
     bool quitting = false;

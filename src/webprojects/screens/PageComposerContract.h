@@ -13,6 +13,9 @@ struct PageComposerContract {
         MB_FIELD(qint64, projno, 0);
         MB_FIELD(qint64, grno, 0);
         MB_FIELD(qint64, gnareacd, 0);
+        // The plant whose genus its plant finders (its own and the garden
+        // photo editor's) start on; 0 the plant in hand's.
+        MB_FIELD_WHEN_SET(qint64, finderPlantno, 0);
 
         MB_FIELDS(Args);
     };

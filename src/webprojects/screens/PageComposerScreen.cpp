@@ -58,7 +58,8 @@ QString folderText(const QString& folder, bool server)
 PageComposerScreen::PageComposerScreen(ScreenContext& context, PageComposerServices services,
                                        const PageComposerContract::Args& args, QWidget* parent)
     : Screen(context, kName, parent), services_(std::move(services)),
-      guide_(plantdata::startDrives(services_.drives), services_.links), place_{args.grno, args.gnareacd}
+      guide_(plantdata::startDrives(services_.drives), services_.links), place_{args.grno, args.gnareacd},
+      finderPlantno_(args.finderPlantno)
 {
     if (!services_.drives)
         services_.drives = std::make_shared<volumes::DriveTable>();

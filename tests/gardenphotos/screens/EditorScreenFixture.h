@@ -51,12 +51,13 @@ struct EditorScreenTest : PhotoScreenTest {
         int startpage = 1;
         int plantoption = 2;
         qint64 plantno = 0;
+        qint64 finderPlantno = 0;
     };
     GardenPhotoEditorContract::Result edit(Opening o,
                                            const std::function<void(GardenPhotoEditorScreen&)>& act)
     {
         return run<GardenPhotoEditorContract>(
-            {picno, grno, gnareacd, o.startpage, o.plantoption, o.plantno},
+            {picno, grno, gnareacd, o.startpage, o.plantoption, o.plantno, o.finderPlantno},
             [&](Screen& s) { act(static_cast<GardenPhotoEditorScreen&>(s)); });
     }
     qint64 rect(qint64 plantno, int x1, int y1, int x2, int y2, qint64 specimenno = 0)

@@ -55,6 +55,32 @@ TEST_F(EditorCommands, APlantFoundIsAddedToTheChosenAreaAfterItsQuestion)
     EXPECT_EQ(calls[1].value("mode"), "A");
 }
 
+TEST_F(EditorCommands, GetAPlantStartsTheFinderOnTheGenusOfThePlantItIsGiven)
+{
+    // The plant in hand is another one than the caller's.
+    f.s.setPlant("plantno", 7);
+    f.s.setPlant("genus", "Rosa");
+    opener.standIn("ZK100S00", ChildResult{1, {{"newplantno", 0}}});
+    const struct {
+        qint64 finderPlantno;
+        const char* genus;
+    } cases[] = {
+        {9, "Buxus"}, // the caller's plant
+        {0, "Rosa"},  // none given: the plant in hand's
+        {77, "Rosa"}, // a plant no longer there: the plant in hand's
+    };
+    for (const auto& c : cases) {
+        edit({1, 1, 0, c.finderPlantno}, [&](GardenPhotoEditorScreen& s) {
+            click(&s, "GetAplant");
+            click(&s, "cmdClose");
+        });
+        const auto calls = argsOf("ZK100S00");
+        ASSERT_FALSE(calls.isEmpty()) << c.finderPlantno;
+        EXPECT_EQ(calls.last().value("genus").toString(), c.genus) << c.finderPlantno;
+    }
+    EXPECT_EQ(argsOf("ZK100S00").size(), 3);
+}
+
 TEST_F(EditorCommands, ThePlantMenuEditsThePlantOrAddsASpecimenShownAfterwards)
 {
     opener.standIn("ZK100S02", ChildResult{});

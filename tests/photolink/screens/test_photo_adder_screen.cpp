@@ -282,7 +282,10 @@ TEST_F(PhotoAdder, EditZoomAndAnotherPlantOpenTheirScreens)
     db().exec("UPDATE gardener SET profilecd = 'G' WHERE grno = 20");
     plantdata::fillGardenerList(f.s);
     opener.standIn("ZK100S20", ChildResult{1, {}, false});
-    opener.standIn("ZK605S04", ChildResult{1, {}, false});
+    opener.standIn("ZK605S04", [](const QVariantMap& args, Screen&) {
+        EXPECT_EQ(args.value("finderPlantno").toLongLong(), 7) << "its finder starts on the adder's plant";
+        return ChildResult{1, {}, false};
+    });
     opener.standIn("ZK100S27", ChildResult{1, {{"current", 3}}, false});
     opener.standIn("ZK100S00", [](const QVariantMap& args, Screen&) {
         EXPECT_EQ(args.value("genus").toString(), "Rosa") << "the finder starts on the adder's plant";

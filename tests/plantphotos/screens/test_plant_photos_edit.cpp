@@ -139,6 +139,8 @@ TEST_F(ManagerEdits, EditOffersWhatSuitsAGardenPhotoInWhichThePlantIsMarked)
         ASSERT_EQ(argsOf("ZK605S04").size(), 1);
         EXPECT_EQ(argsOf("ZK605S04")[0].value("plantoption").toInt(), 2);
         EXPECT_EQ(argsOf("ZK605S04")[0].value("plantno").toLongLong(), 7);
+        EXPECT_EQ(argsOf("ZK605S04")[0].value("finderPlantno").toLongLong(), 7)
+            << "its finder starts on this plant's genus, whatever plant is in hand";
         // The manager, the location screen it asked first and the garden photo editor only.
         EXPECT_EQ(opener.openedNames(), (QStringList{"ZK604S15", "ZK100S75", "ZK605S04"}));
         click(&s, "cmdClose");

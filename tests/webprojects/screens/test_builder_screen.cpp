@@ -86,7 +86,8 @@ TEST_F(WebScreenTest, StepOneMakesTheProjectFromACleanedPrefix)
 }
 
 // Step 3 opens the composer on the project and on the gardener and area the
-// builder was given (the garden photo browser's), none when it was given none.
+// builder was given (the garden photo browser's), none when it was given none,
+// and on the plant its finders start on (the plant photos' plant).
 TEST_F(WebScreenTest, TheComposerStepOpensOnTheProjectAndTheGardenGiven)
 {
     const qint64 projno = webprojects::createProject(db(), "Roses", std::nullopt).projno;
@@ -96,10 +97,10 @@ TEST_F(WebScreenTest, TheComposerStepOpensOnTheProjectAndTheGardenGiven)
         return ChildResult{};
     });
     const struct Case {
-        qint64 grno, gnareacd;
-    } cases[] = {{20, 4}, {0, 0}};
+        qint64 grno, gnareacd, finderPlantno;
+    } cases[] = {{20, 4, 0}, {0, 0, 0}, {0, 0, 12}};
     for (const Case& c : cases) {
-        run<BuilderContract>({projno, c.grno, c.gnareacd}, [this](Screen& s) {
+        run<BuilderContract>({projno, c.grno, c.gnareacd, c.finderPlantno}, [this](Screen& s) {
             click(&s, "cmdWebPages");
             click(&s, "cmdClose");
         });
@@ -108,6 +109,7 @@ TEST_F(WebScreenTest, TheComposerStepOpensOnTheProjectAndTheGardenGiven)
         EXPECT_EQ(a.projno, projno);
         EXPECT_EQ(a.grno, c.grno);
         EXPECT_EQ(a.gnareacd, c.gnareacd);
+        EXPECT_EQ(a.finderPlantno, c.finderPlantno);
     }
 }
 

@@ -232,6 +232,15 @@ TEST_F(ComposeTest, EditOpensThePhotosDetailsOnlyForAPhotoLinkedToThePlant)
         }
         EXPECT_EQ(call.args.value("picno").toLongLong(), 1);
     }
+    // Opened from a plant's photos, the garden photo editor's finder starts on that plant's genus.
+    ComposeArgs fromPhotos = args(12, 0);
+    fromPhotos.finderPlantno = 12;
+    run<PlantTextContract>(fromPhotos, [](Screen& s) {
+        click(&s, "cmdEdit");
+        click(&s, "cmdClose");
+    });
+    EXPECT_EQ(opener.calls().last().name, "ZK605S04");
+    EXPECT_EQ(opener.calls().last().args.value("finderPlantno").toLongLong(), 12);
 }
 
 TEST_F(ComposeTest, ThePictureOpensTheViewerOnlyForADiskPhoto)

@@ -317,6 +317,34 @@ TEST_F(ComposerTest, LinkAndUnlinkAPlantThroughTheFinder)
     });
 }
 
+// Opened from a plant's photos, the finder starts on that plant's genus, not
+// on the plant in hand's.
+TEST_F(ComposerTest, TheLinkFinderStartsOnTheGenusOfThePlantItIsGiven)
+{
+    db().insert("plants", {{"plantno", 12}, {"genuscd", 5}, {"genus", "Rosa"}});
+    f.s.setPlant("plantno", 30); // the plant in hand is another one
+    f.s.setPlant("genus", "Ilex");
+    QStringList started;
+    opener.standIn("ZK100S00", [&started](const QVariantMap& args, Screen&) {
+        started << args.value("genus").toString();
+        return ChildResult{1, {}};
+    });
+    const struct {
+        qint64 finderPlantno;
+        const char* genus;
+    } cases[] = {{12, "Rosa"}, {0, "Ilex"}};
+    for (const auto& c : cases) {
+        run<PageComposerContract>({projno, 0, 0, c.finderPlantno}, [this](Screen& s) {
+            menu.choose("Link this photo to a Plant");
+            click(&s, "cmdLink");
+            click(&s, "cmdClose");
+        });
+        ASSERT_FALSE(started.isEmpty()) << c.finderPlantno;
+        EXPECT_EQ(started.takeLast(), c.genus) << c.finderPlantno;
+    }
+    EXPECT_EQ(get("SELECT count(*) FROM plantpic").toInt(), 0) << "nothing chosen, nothing linked";
+}
+
 TEST_F(ComposerTest, ComposeChoosesALinkAndTakesTheComposedTextsBack)
 {
     db().insert("plants", {{"plantno", 12}, {"genuscd", 5}, {"genus", "Rosa"}});
@@ -623,7 +651,9 @@ TEST_F(ComposerTest, ViewDetailsAndEditOpenThePhotosOwnScreens)
     db().exec("UPDATE wpdets SET grno = 3, gnareacd = 7 WHERE wspicno = 1");
     f.s.flow().picno = 3;
     QString editing;
+    qint64 finder = -1;
     opener.standIn("ZK605S04", [&](const QVariantMap& a, Screen&) {
+        finder = a.value("finderPlantno").toLongLong();
         editing = QStringLiteral("%1 %2 %3 plant %4")
                       .arg(a.value("picno").toLongLong())
                       .arg(a.value("grno").toLongLong())
@@ -637,6 +667,14 @@ TEST_F(ComposerTest, ViewDetailsAndEditOpenThePhotosOwnScreens)
         click(&s, "cmdClose");
     });
     EXPECT_EQ(editing, "1 3 7 plant 0");
+    EXPECT_EQ(finder, 0);
+    // Opened from a plant's photos, the editor's finder starts on that plant's genus.
+    run<PageComposerContract>({projno, 0, 0, 12}, [this](Screen& s) {
+        clickRow(find<QListWidget>(s, "wPICSx"), 0);
+        click(&s, "cmdEdit");
+        click(&s, "cmdClose");
+    });
+    EXPECT_EQ(finder, 12);
 }
 
 TEST_F(ComposerTest, AVideoPlaysThroughTheLauncherAndTakesAStillPicture)
