@@ -428,8 +428,10 @@ void GardenPhotoEditorScreen::getPlant(const QString& mode)
                            kWarning, Icon::Exclamation);
         return;
     }
-    const PlantFinderContract::Result r = openChild<PlantFinderContract>(
-        QStringLiteral("XXXX"), PlantFinderContract::Args::onGenusOf(session(), args_.finderPlantno, mode));
+    PlantFinderContract::Args finding =
+        PlantFinderContract::Args::onGenusOf(session(), args_.finderPlantno, mode);
+    finding.sizesPlantno = args_.finderPlantno;
+    const PlantFinderContract::Result r = openChild<PlantFinderContract>(QStringLiteral("XXXX"), finding);
     if (r.quitting)
         return;
     const qint64 picked = r.newplantno;

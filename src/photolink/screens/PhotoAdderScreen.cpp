@@ -226,8 +226,10 @@ void PhotoAdderScreen::getnewplant()
     Session& s = session();
     const bool shown = !files_->shownStem().isEmpty();
     // The finder starts on the genus of the adder's plant, else the current plant's.
-    const auto r = openChild<PlantFinderContract>(
-        QStringLiteral("GETAPLANT"), PlantFinderContract::Args::onGenusOf(s, oplantno_, QStringLiteral("S")));
+    PlantFinderContract::Args args = PlantFinderContract::Args::onGenusOf(s, oplantno_, QStringLiteral("S"));
+    // A species added on the way takes the sizes of the plant it was opened on.
+    args.sizesPlantno = openedOn_;
+    const auto r = openChild<PlantFinderContract>(QStringLiteral("GETAPLANT"), args);
     if (r.quitting)
         return;
     if (r.newplantno <= 0 || photolink::livePlantRecno(s.data(), r.newplantno) == 0)

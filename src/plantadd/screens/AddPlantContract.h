@@ -35,6 +35,9 @@ struct AddPlantContract {
         // The gardener the Holding Bed box starts on (initno: the list's
         // no-record row); 0 the program's chosen one.
         MB_FIELD_WHEN_SET(qint64, grno, 0);
+        // The plant whose sizes a species added on the way takes as its
+        // defaults; 0 the plant in hand's.
+        MB_FIELD_WHEN_SET(qint64, sizesPlantno, 0);
 
         MB_FIELDS(Args);
     };

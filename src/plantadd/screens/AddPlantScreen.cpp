@@ -387,6 +387,7 @@ void AddPlantScreen::open(const QVariantMap& map)
         c->setChecked(false);
     setmaster();
 
+    sizesPlantno_ = args.sizesPlantno;
     d_ = openAddPlant(s, args.genus, args.plantno, args.masterRecno);
     showDraft();
 
@@ -687,8 +688,8 @@ void AddPlantScreen::getSpecies()
 {
     collect();
     Session& s = session();
-    const SpeciesPickerContract::Result r =
-        openChild<SpeciesPickerContract>(kXXXX, {d_.genuscd, d_.genus, d_.speciescd, d_.species});
+    const SpeciesPickerContract::Result r = openChild<SpeciesPickerContract>(
+        kXXXX, {d_.genuscd, d_.genus, d_.speciescd, d_.species, sizesPlantno_});
     if (r.quitting)
         return;
     const SpeciesPicked picked = takePickedSpecies(s, d_, r.species, r.speciescd, r.hybridSP);

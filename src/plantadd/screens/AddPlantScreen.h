@@ -77,6 +77,7 @@ private:
     plantdata::DrivesAndGuide guide_;
     plantdata::MasterInUse master_;
     AddPlantDraft d_;
+    qint64 sizesPlantno_ = 0; // whose sizes a species added here takes; 0 the plant in hand's
     int addedcnt_ = 0;
     AddedPlantResult handed_; // what the screen hands back so far
     bool changed_ = false;    // the box in hand was changed since it was entered (chgs)

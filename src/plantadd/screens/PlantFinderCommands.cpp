@@ -139,6 +139,7 @@ void PlantFinderScreen::duplicate()
         args.plantno = s.initno;
         args.masterRecno = line->recno;
     }
+    args.sizesPlantno = sizesPlantno_;
     const AddPlantContract::Result r = openChild<AddPlantContract>(kXXXX, args);
     if (r.quitting)
         return;
@@ -219,7 +220,9 @@ void PlantFinderScreen::addNew()
     if (!start.warning.isEmpty())
         prompter().message(start.warning, start.warningTitle, Icon::Exclamation);
     hybridG_ = start.hybridG;
-    const AddPlantContract::Result r = openChild<AddPlantContract>(kXXXX, {start.genus, 0});
+    AddPlantContract::Args args{start.genus, 0};
+    args.sizesPlantno = sizesPlantno_;
+    const AddPlantContract::Result r = openChild<AddPlantContract>(kXXXX, args);
     if (r.quitting)
         return;
     showMsgInPLTS();

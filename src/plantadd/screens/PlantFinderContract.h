@@ -18,6 +18,9 @@ struct PlantFinderContract {
     struct Args {
         MB_FIELD(QString, mode, {});  // "A" adding, "S" searching (the user may also add)
         MB_FIELD(QString, genus, {}); // the genus the finder starts on; empty none
+        // The plant whose sizes a species added on the way takes as its
+        // defaults; 0 the plant in hand's.
+        MB_FIELD_WHEN_SET(qint64, sizesPlantno, 0);
 
         MB_FIELDS(Args);
         // The finder started on the genus of the program's plant in hand, as

@@ -70,6 +70,7 @@ PlantFinderScreen::PlantFinderScreen(ScreenContext& context, const QVariantMap& 
     const PlantFinderContract::Args a = PlantFinderContract::Args::fromMap(args);
     mode_ = a.mode;
     startGenus_ = a.genus.trimmed();
+    sizesPlantno_ = a.sizesPlantno;
     build();
     open();
     finishInit();

@@ -111,9 +111,10 @@ private:
     plantdata::DrivesAndGuide guide_;
     plantdata::MasterInUse master_;
     std::unique_ptr<PlantFinder> finder_;
-    QString mode_;       // "A" adding, "S" searching
-    QString startGenus_; // the genus the finder starts on
-    QString hybridG_;    // the genus box's hybrid mark, for a new plant's genus
+    QString mode_;            // "A" adding, "S" searching
+    QString startGenus_;      // the genus the finder starts on
+    qint64 sizesPlantno_ = 0; // whose sizes a species added on the way takes; 0 the plant in hand's
+    QString hybridG_;         // the genus box's hybrid mark, for a new plant's genus
     bool doMA_ = false;
     qint64 myGenuscd_ = 0;
     qint64 maGenuscd_ = 0;

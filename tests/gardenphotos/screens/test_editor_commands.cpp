@@ -77,6 +77,8 @@ TEST_F(EditorCommands, GetAPlantStartsTheFinderOnTheGenusOfThePlantItIsGiven)
         const auto calls = argsOf("ZK100S00");
         ASSERT_FALSE(calls.isEmpty()) << c.finderPlantno;
         EXPECT_EQ(calls.last().value("genus").toString(), c.genus) << c.finderPlantno;
+        // A species added on the way takes that plant's sizes.
+        EXPECT_EQ(calls.last().value("sizesPlantno").toLongLong(), c.finderPlantno);
     }
     EXPECT_EQ(argsOf("ZK100S00").size(), 3);
 }

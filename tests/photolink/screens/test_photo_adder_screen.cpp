@@ -289,6 +289,7 @@ TEST_F(PhotoAdder, EditZoomAndAnotherPlantOpenTheirScreens)
     opener.standIn("ZK100S27", ChildResult{1, {{"current", 3}}, false});
     opener.standIn("ZK100S00", [](const QVariantMap& args, Screen&) {
         EXPECT_EQ(args.value("genus").toString(), "Rosa") << "the finder starts on the adder's plant";
+        EXPECT_EQ(args.value("sizesPlantno").toLongLong(), 7) << "a species added takes its sizes";
         return ChildResult{1, {{"tempPlants", QVariantList{8}}, {"newplantno", 8}}, false};
     });
     run<PhotoAdderContract>({"LASTFOLDER", 1, specimen, 7}, [&](Screen& s) {

@@ -44,13 +44,15 @@ protected:
     }
 
     std::unique_ptr<AddPlantScreen> open(const QString& genus, qint64 plantno, qint64 masterRecno = 0,
-                                         qint64 grno = 0)
+                                         qint64 grno = 0, qint64 sizesPlantno = 0)
     {
         QVariantMap args{{"genus", genus}, {"plantno", plantno}};
         if (masterRecno)
             args.insert("masterRecno", masterRecno);
         if (grno)
             args.insert("grno", grno);
+        if (sizesPlantno)
+            args.insert("sizesPlantno", sizesPlantno);
         auto s = std::make_unique<AddPlantScreen>(ctx, args, driveSource());
         s->show();
         return s;
@@ -548,19 +550,26 @@ TEST_F(AddScreen, GetASpeciesTakesThePickersChoice)
             .toLongLong();
     session.data().exec("UPDATE specdata SET \"group\" = ? WHERE genuscd = ? AND speciescd = ?",
                         {someType(), acer, palmatum});
+    // The picker is handed the plant whose sizes a species added there takes.
+    qint64 sizesPlantno = 0;
     opener.standIn("ZK100S05", [&](const QVariantMap& args, Screen&) {
         EXPECT_EQ(SpeciesPickerContract::Args::fromMap(args).genuscd, acer);
+        EXPECT_EQ(SpeciesPickerContract::Args::fromMap(args).plantno, sizesPlantno);
         SpeciesPickerContract::Result picked;
         picked.species = "palmatum";
         picked.speciescd = palmatum;
         return ChildResult{1, picked.toMap(), false};
     });
-    auto a = open("Acer", 0);
-    prompter.expectMessage("Plant Type set to DEFAULT for this Species");
-    click(a.get(), "SelSpec");
-    EXPECT_EQ(text(a.get(), "Species"), "palmatum");
-    EXPECT_FALSE(shown(a.get(), "lblNewSpecies"));
-    EXPECT_EQ(widget<QComboBox>(a.get(), "Grpsindx")->currentData().toString(), someType());
+    for (qint64 given : {qint64(0), qint64(54)}) {
+        SCOPED_TRACE(given);
+        sizesPlantno = given;
+        auto a = open("Acer", 0, 0, 0, given);
+        prompter.expectMessage("Plant Type set to DEFAULT for this Species");
+        click(a.get(), "SelSpec");
+        EXPECT_EQ(text(a.get(), "Species"), "palmatum");
+        EXPECT_FALSE(shown(a.get(), "lblNewSpecies"));
+        EXPECT_EQ(widget<QComboBox>(a.get(), "Grpsindx")->currentData().toString(), someType());
+    }
 }
 
 TEST_F(AddScreen, TheFindersAddNewPlantRunsTheRealAddScreen)

@@ -1,5 +1,6 @@
 #include "DemoFixture.h"
 #include "plantadd/PlantFinder.h"
+#include "plantadd/screens/AddPlantContract.h"
 #include "plantadd/screens/PlantFinderScreen.h"
 #include "plantdata/PlantIdentity.h"
 #include "plantdata/Settings.h"
@@ -340,6 +341,31 @@ TEST_F(FinderScreen, AddNewPlantStartsFromTheTypedGenus)
     EXPECT_EQ(f->hybridMark(), "+");
     EXPECT_EQ(session.flow().plantFields, inHand) << "the plant in hand stays";
     EXPECT_TRUE(f->isVisible());
+}
+
+// The plant whose sizes a species added on the way takes goes on to the add
+// screen, from Add New as from Duplicate; none given, none handed on.
+TEST_F(FinderScreen, TheAddScreenTakesThePlantWhoseSizesANewSpeciesTakes)
+{
+    QVariantMap seen;
+    opener.standIn("ZK100S01", [&](const QVariantMap& args, Screen&) {
+        seen = args;
+        return ChildResult{0, {}, false};
+    });
+    for (qint64 sizesPlantno : {qint64(54), qint64(0)}) {
+        SCOPED_TRACE(sizesPlantno);
+        PlantFinderContract::Args args{"S", "Rosa"};
+        args.sizesPlantno = sizesPlantno;
+        PlantFinderScreen f(ctx, args.toMap(), driveSource());
+        f.show();
+        click(&f, "cmdAddNew");
+        EXPECT_EQ(AddPlantContract::Args::fromMap(seen).sizesPlantno, sizesPlantno) << "Add New";
+        seen.clear();
+        click(&f, "cmdListAll");
+        clickLine(list(&f, "PLTSx"), lineStarting(&f, "Rosa 'Albertine'"));
+        click(&f, "cmdDuplicate");
+        EXPECT_EQ(AddPlantContract::Args::fromMap(seen).sizesPlantno, sizesPlantno) << "Duplicate";
+    }
 }
 
 TEST_F(FinderScreen, MoreAndTheMasterComboOpenTheMasterAgain)

@@ -326,13 +326,13 @@ TEST_F(ComposerTest, TheLinkFinderStartsOnTheGenusOfThePlantItIsGiven)
     f.s.setPlant("genus", "Ilex");
     QStringList started;
     opener.standIn("ZK100S00", [&started](const QVariantMap& args, Screen&) {
-        started << args.value("genus").toString();
+        started << args.value("genus").toString() + " " + args.value("sizesPlantno").toString();
         return ChildResult{1, {}};
     });
     const struct {
         qint64 finderPlantno;
         const char* genus;
-    } cases[] = {{12, "Rosa"}, {0, "Ilex"}};
+    } cases[] = {{12, "Rosa 12"}, {0, "Ilex "}};
     for (const auto& c : cases) {
         run<PageComposerContract>({projno, 0, 0, c.finderPlantno}, [this](Screen& s) {
             menu.choose("Link this photo to a Plant");
