@@ -669,8 +669,9 @@ void PlantProfileScreen::photos()
 {
     if (!mayDropChanges(QStringLiteral("Confirmation required")))
         return;
-    plantdata::makePlantCurrent(session(), oplantno_);
-    // The header's place; while it has none, the place in hand.
+    // The photos, and the finders under them, work on this plant whatever
+    // plant is in hand; they open on the header's place, while it has none
+    // on the place in hand.
     const FlowState& flow = session().flow();
     const PlaceKeys where = keysOf(session(), place_).value_or(PlaceKeys{flow.grno, flow.gnareacd});
     if (openChild<PlantPhotosContract>(kXXXX, {0, oplantno_, where.grno, where.gnareacd}).quitting)

@@ -349,9 +349,13 @@ TEST_F(ProfileScreen, GardenPlacesStartOnTheCallersPlaceAndTheSessionKeepsItsOwn
         handed = args;
         return ChildResult{};
     });
+    const QVariantMap inHand = s().flow().plantFields;
     click(p.get(), "cmdPHOTOS");
     EXPECT_EQ(handed.value("grno").toLongLong(), 22);
     EXPECT_EQ(handed.value("gnareacd").toLongLong(), 7);
+    // They take the plant by number; the plant in hand stays the caller's.
+    EXPECT_EQ(handed.value("plantno").toLongLong(), 101);
+    EXPECT_EQ(s().flow().plantFields, inHand);
     // The adding screen starts its Holding Bed on the header's gardener, handed
     // over as its number; the session's chosen row is left alone.
     qint64 addingGardener = 0;
