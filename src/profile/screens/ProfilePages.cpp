@@ -394,7 +394,6 @@ void PlantProfileScreen::sourceDoubleClicked()
                           Icon::Information, 1000);
         return;
     }
-    plantdata::makePlantCurrent(session(), oplantno_);
     if (openChild<CatalogueItemContract>(kXXXX, {.suppname = line.more.value(0).toString(),
                                                  .suppno = line.key.toLongLong(),
                                                  .plantno = oplantno_,

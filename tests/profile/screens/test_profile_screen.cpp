@@ -388,10 +388,14 @@ TEST_F(ProfileScreen, ASourceLineOpensItsCatalogueItemOfThePlant)
     fx.add("catalogs", {{"suppno", 31}, {"plantno", 102}, {"catref", "OS1"}});
     const qint64 item = fx.add("catalogs", {{"suppno", 31}, {"plantno", 101}, {"catref", "AP1"}});
     std::optional<CatalogueItemContract::Args> opened;
+    qint64 inHand = 0;
     opener.standIn(CatalogueItemContract::name, [&](const QVariantMap& args, Screen&) {
         opened = CatalogueItemContract::Args::fromMap(args);
+        inHand = s().plant(QStringLiteral("plantno")).toLongLong();
         return ChildResult{};
     });
+    // The caller's plant in hand, which the item does not need.
+    plantdata::makePlantCurrent(s(), 102);
     auto p = open(101);
     click(p.get(), "cmdsources");
     auto* sources = widget<QListWidget>(p.get(), "OTHRindx");
@@ -403,6 +407,7 @@ TEST_F(ProfileScreen, ASourceLineOpensItsCatalogueItemOfThePlant)
     EXPECT_EQ(opened->suppno, 31);
     EXPECT_EQ(opened->plantno, 101);
     EXPECT_EQ(opened->recno, item);
+    EXPECT_EQ(inHand, 102);
     click(p.get(), "cmdClose");
 }
 
