@@ -728,7 +728,7 @@ void PlantProfileScreen::globalEdit()
 {
     if (!mayDropChanges(QStringLiteral("Confirmation required")))
         return;
-    if (!plantdata::makePlantCurrent(session(), oplantno_)) {
+    if (!plantStands(session().data(), oplantno_)) {
         prompter().message(QStringLiteral("ERROR:-PLANTS record not found"), QStringLiteral("Warning"),
                            Icon::Exclamation);
         return;

@@ -12,7 +12,6 @@
 #include "gardens/screens/CatalogueItemContract.h"
 #include "notes/screens/NotesEditorContract.h"
 #include "photolink/screens/PlantUsageContract.h"
-#include "plantdata/CurrentPlant.h"
 #include "plantdata/PickLists.h"
 #include "platform/prompter/Prompter.h"
 #include "profile/Membership.h"
@@ -362,7 +361,7 @@ void PlantProfileScreen::defineCulture(bool care)
 {
     if (!mayDropChanges(QStringLiteral("Confirmation required")))
         return;
-    if (!plantdata::makePlantCurrent(session(), oplantno_)) {
+    if (!plantStands(session().data(), oplantno_)) {
         prompter().message(QStringLiteral("ERROR:-PLANTS record not found"), QStringLiteral("Warning"),
                            Icon::Exclamation);
         return;

@@ -640,10 +640,14 @@ TEST_F(ProfileScreen, BackFromCultureEditingTheSizesAreReadFromThePlantItself)
         SCOPED_TRACE(c.button);
         fx.db().exec(QStringLiteral(
             "UPDATE plants SET height1 = 0, height2 = 0, heightuom = 'DC' WHERE plantno = 101"));
+        // The caller's plant in hand, which the set does not need.
+        plantdata::makePlantCurrent(s(), 102);
         auto p = open(101);
         QVariantMap handed;
+        qint64 inHand = 0;
         opener.standIn(QStringLiteral("ZK100S30"), [&](const QVariantMap& args, Screen&) {
             handed = args;
+            inHand = s().plant(QStringLiteral("plantno")).toLongLong();
             // The set changes the plant's sizes and leaves a line's plant of its own in hand.
             fx.db().exec(QStringLiteral(
                 "UPDATE plants SET height1 = 1500, height2 = 3000, heightuom = 'DM' WHERE plantno = 101"));
@@ -656,6 +660,7 @@ TEST_F(ProfileScreen, BackFromCultureEditingTheSizesAreReadFromThePlantItself)
         EXPECT_EQ(handed.value("screen").toString(), c.screen);
         EXPECT_EQ(handed.value("plantno").toLongLong(), 101);
         EXPECT_EQ(handed.value("genuscd").toLongLong(), ProfileFixture::kAcer);
+        EXPECT_EQ(inHand, 102);
         const QString height = widget<QLineEdit>(p.get(), "Height2")->text();
         auto fresh = open(101);
         EXPECT_EQ(height, widget<QLineEdit>(fresh.get(), "Height2")->text());

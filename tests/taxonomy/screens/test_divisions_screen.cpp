@@ -171,7 +171,8 @@ TEST_F(DivisionsScreen, ADoubleClickOpensThePlantInTheChosenScreen)
     EXPECT_EQ(opener.calls()[2].args.value("screen").toString(), "PC");
     EXPECT_EQ(opener.calls()[2].args.value("genuscd").toLongLong(), 10);
     EXPECT_EQ(opener.calls()[2].args.value("plantno").toLongLong(), 1) << "Bloodgood";
-    EXPECT_EQ(session.plant("genus").toString(), "Acer");
+    EXPECT_EQ(session.plant("plantno").toLongLong(), 9) << "the culture set takes its plant by its number";
+    EXPECT_EQ(session.plant("genus").toString(), "Pinus");
 }
 
 } // namespace
