@@ -229,9 +229,7 @@ void EventsReportScreen::print()
 void EventsReportScreen::photos()
 {
     const int row = currentRow();
-    // The photo manager's area photo editor and page composer start their
-    // plant finders on the genus in hand.
-    if (row < 0 || plantdata::makePlantCurrent(session(), rows_[row].plantno) == 0)
+    if (row < 0 || !plantdata::plantRecord(session().data(), rows_[row].plantno))
         return;
     openChild<PlantPhotosContract>(QStringLiteral("XXXX"), {0, rows_[row].plantno, grno_, gnareacd_});
 }

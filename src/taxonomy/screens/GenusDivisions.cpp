@@ -295,11 +295,6 @@ bool GenusDivisions::openPlant(qint64 plantno)
         return true;
     }
     const qint64 genuscd = plant->value(QStringLiteral("genuscd")).toLongLong();
-    // The profile and the culture set take their plant as a key; the photo
-    // manager's area photo editor and page composer start their plant
-    // finders on the genus in hand.
-    if (goTo_[1]->isChecked())
-        plantdata::makePlantCurrent(s, plantno);
     const QString xxxx = QStringLiteral("XXXX");
     bool quitting = false;
     if (goTo_[0]->isChecked())

@@ -81,8 +81,12 @@ TEST_F(ReportScreen, TheMainPhotoOfThePlant)
 TEST_F(ReportScreen, PhotosOpenOnTheLinesPlantAndTheCallersPlace)
 {
     QVariantMap photoArgs;
+    qint64 inHand = 0;
+    // The caller's plant in hand, which the photos do not need.
+    session.setPlant("plantno", 6);
     opener.standIn("ZK604S15", [&](const QVariantMap& args, Screen&) {
         photoArgs = args;
+        inHand = session.plant("plantno").toLongLong();
         return ChildResult{};
     });
     whenOpen("ZK629S02", [&](Screen& s) {
@@ -96,4 +100,5 @@ TEST_F(ReportScreen, PhotosOpenOnTheLinesPlantAndTheCallersPlace)
     EXPECT_EQ(opened.specimenno, 0) << "the whole plant";
     EXPECT_EQ(opened.grno, 20);
     EXPECT_EQ(opened.gnareacd, 1);
+    EXPECT_EQ(inHand, 6);
 }

@@ -151,6 +151,11 @@ TEST_F(DivisionsScreen, ADoubleClickOpensThePlantInTheChosenScreen)
 {
     opener.standIn("ZK100S30", ChildResult{});
     opener.standIn("ZK100S36", ChildResult{});
+    qint64 inHandAtPhotos = 0;
+    opener.standIn("ZK604S15", [&](const QVariantMap&, Screen&) {
+        inHandAtPhotos = session.plant("plantno").toLongLong();
+        return ChildResult{};
+    });
     // The caller's plant in hand is another: the screens opened here take theirs by its number.
     session.setPlant("plantno", 9);
     session.setPlant("genus", "Pinus");
@@ -161,9 +166,11 @@ TEST_F(DivisionsScreen, ADoubleClickOpensThePlantInTheChosenScreen)
         click(&s, "optCare");
         click(&s, "cmdPlantsAll");
         doubleClickRow(divs(s), rowOf(divs(s), "    A. palmatum 'Bloodgood'"));
+        click(&s, "optPhotos");
+        doubleClickRow(divs(s), rowOf(divs(s), "    A. palmatum 'Bloodgood'"));
         click(&s, "cmdClose");
     });
-    ASSERT_EQ(opener.calls().size(), 3);
+    ASSERT_EQ(opener.calls().size(), 4);
     EXPECT_EQ(opener.calls()[1].name, "ZK100S36");
     EXPECT_EQ(opener.calls()[1].args.value("caller").toString(), "ZK604S01");
     EXPECT_EQ(opener.calls()[1].args.value("plantno").toLongLong(), 4) << "the plant double-clicked";
@@ -173,6 +180,9 @@ TEST_F(DivisionsScreen, ADoubleClickOpensThePlantInTheChosenScreen)
     EXPECT_EQ(opener.calls()[2].args.value("plantno").toLongLong(), 1) << "Bloodgood";
     EXPECT_EQ(session.plant("plantno").toLongLong(), 9) << "the culture set takes its plant by its number";
     EXPECT_EQ(session.plant("genus").toString(), "Pinus");
+    EXPECT_EQ(opener.calls()[3].name, "ZK604S15");
+    EXPECT_EQ(opener.calls()[3].args.value("plantno").toLongLong(), 1) << "Bloodgood";
+    EXPECT_EQ(inHandAtPhotos, 9) << "the photos take their plant by its number";
 }
 
 } // namespace
