@@ -5,7 +5,9 @@
 #include "mainwindow/screens/GardensPage.h"
 #include "support/screen/OpenByName.h"
 
+#include <QComboBox>
 #include <QTabWidget>
+#include <QTest>
 
 #include <functional>
 
@@ -458,6 +460,44 @@ TEST_F(PlantCommandsScreenTest, MutaskseventsHandsOverTheListedPlantsWithoutShad
     listLetter("R");
     commands::mutasksevents(w);
     EXPECT_EQ(lastCall()->args.value("plants").toList(), (QVariantList{102})) << "the Plants list";
+}
+
+// The window opens on Bob's Greenhouse, neither the first gardener nor his
+// first area, so a report handed no place, or the first gardener's, is told.
+TEST_F(PlantCommandsScreenTest, MutaskseventsHandsOverThePlaceChosenInTheWindow)
+{
+    MainWindow& w = startWithCommands();
+    const struct {
+        const char* picker; // the picker stepped before the report opens; none: as the window opens
+        Qt::Key key;
+        const char* area; // the area it shows then
+        qint64 grno;
+        qint64 gnareacd;
+        QVariantList plants;
+    } steps[] = {
+        {nullptr, Qt::Key_unknown, "Greenhouse", 22, 2, {101, 102}},
+        {"Areaindx", Qt::Key_Up, "Allotment", 22, 1, {}},
+        {"Grindx", Qt::Key_Up, "Front Border", 21, 1, {103}},
+        {"Areaindx", Qt::Key_Down, "Rose Bed", 21, 2, {}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.area);
+        if (step.picker) {
+            auto* box = widget<QComboBox>(&w, QString::fromLatin1(step.picker));
+            box->setFocus();
+            QTest::keyClick(box, step.key);
+            processEvents();
+        }
+        ASSERT_EQ(widget<QComboBox>(&w, "Areaindx")->currentText(), QString::fromLatin1(step.area));
+        const int before = calls();
+        commands::mutasksevents(w);
+        ASSERT_EQ(calls(), before + 1);
+        EXPECT_EQ(lastCall()->name, QStringLiteral("ZK629S02"));
+        const QVariantMap& args = lastCall()->args;
+        EXPECT_EQ(args.value("grno").toLongLong(), step.grno);
+        EXPECT_EQ(args.value("gnareacd").toLongLong(), step.gnareacd);
+        EXPECT_EQ(args.value("plants").toList(), step.plants) << "the area's list";
+    }
 }
 
 } // namespace
