@@ -56,7 +56,7 @@ SynonymsScreen::SynonymsScreen(ScreenContext& context, const SynonymsContract::A
         ownMenu_ = std::make_unique<PopupShortcutMenu>(this);
         menu_ = ownMenu_.get();
     }
-    plantno_ = args.plantno != 0 ? args.plantno : s.plant(QStringLiteral("plantno")).toLongLong();
+    plantno_ = args.plantno;
 
     plantdata::NameSwitches sw = plantdata::NameSwitches::all();
     sw.colour = false;
@@ -373,7 +373,7 @@ SynonymNameScreen::SynonymNameScreen(ScreenContext& context, const SynonymNameCo
 {
     setWindowTitle(kCaption);
     Session& s = session();
-    plantno_ = args.plantno != 0 ? args.plantno : s.plant(QStringLiteral("plantno")).toLongLong();
+    plantno_ = args.plantno;
     schema_ = s.puMasterOpen ? QStringLiteral("master") : QString();
 
     auto makeBox = [this](const char* name, int width) {
