@@ -37,6 +37,16 @@ struct Adding : ProfileFixture {
         n.comname = comname;
         return n;
     }
+    // What the one-line editor holds for Acer palmatum 'Bloodgood' in `colour`.
+    static OneLineEdits bloodgood(const QString& colour)
+    {
+        OneLineEdits e;
+        e.parts.genus = QStringLiteral("Acer");
+        e.parts.species = QStringLiteral("palmatum");
+        e.parts.cultivar = QStringLiteral("Bloodgood");
+        e.colour = colour;
+        return e;
+    }
     int count(const QString& table) const
     {
         return value(QStringLiteral("SELECT count(*) FROM %1 WHERE deleted = 0").arg(table)).toInt();
@@ -200,11 +210,7 @@ TEST(OneLineSave, ChecksThenOneWrite)
     fx.plant(108, ProfileFixture::kAcer, 2, "Acer", "palmatum", "Bloodgood",
              {{"colour", "Pink"}, {"group", "TREE"}});
     const qint64 recno = fx.value("SELECT recno FROM plants WHERE plantno = 108").toLongLong();
-    OneLineEdits e;
-    e.parts.genus = QStringLiteral("Acer");
-    e.parts.species = QStringLiteral("palmatum");
-    e.parts.cultivar = QStringLiteral("Bloodgood");
-    e.colour = QStringLiteral("Pink");
+    OneLineEdits e = Adding::bloodgood(QStringLiteral("Pink"));
     SizeBlock sizes(fx.s().uomsystem);
     sizes.load({});
     const QString before = fx.snapshot();
@@ -262,11 +268,7 @@ TEST(OneLineSave, ThePlantInHandTakesTheSavedValuesOnlyWhenItIsThePlantSaved)
         fx.db().exec("UPDATE plants SET comname = 'Osakazuki maple' WHERE plantno = 102");
         ASSERT_TRUE(plantdata::makePlantCurrent(fx.s(), c.inHand));
         const qint64 recno = fx.value("SELECT recno FROM plants WHERE plantno = 101").toLongLong();
-        OneLineEdits e;
-        e.parts.genus = QStringLiteral("Acer");
-        e.parts.species = QStringLiteral("palmatum");
-        e.parts.cultivar = QStringLiteral("Bloodgood");
-        e.colour = QStringLiteral("Red");
+        OneLineEdits e = Adding::bloodgood(QStringLiteral("Red"));
         e.group = QStringLiteral("SHRUB");
         e.comname = QStringLiteral("Japanese maple");
         SizeBlock sizes(fx.s().uomsystem);
@@ -282,11 +284,7 @@ TEST(OneLineSave, AFailedWriteLeavesNothingBehindAndTheSizesStillEdited)
 {
     Adding fx;
     const qint64 recno = fx.value("SELECT recno FROM plants WHERE plantno = 101").toLongLong();
-    OneLineEdits e;
-    e.parts.genus = QStringLiteral("Acer");
-    e.parts.species = QStringLiteral("palmatum");
-    e.parts.cultivar = QStringLiteral("Bloodgood");
-    e.colour = QStringLiteral("Red");
+    OneLineEdits e = Adding::bloodgood(QStringLiteral("Red"));
     e.group = QStringLiteral("SHRUB");
     e.speciesRecno = fx.value("SELECT recno FROM specdata WHERE genuscd = 10 AND speciescd = 2").toLongLong();
     e.speciesNotes = QStringLiteral("Shade lovers");
