@@ -2,6 +2,7 @@
 
 #include "frame/ReadOnly.h"
 #include "frame/Session.h"
+#include "plantdata/CurrentPlant.h"
 #include "plantdata/Months.h"
 #include "plantdata/PlantNames.h"
 #include "plantdata/Sizes.h"
@@ -32,8 +33,7 @@ bool writePlant(Session& s, Prompter& prompter, qint64 plantno, const QString& f
     if (!plant)
         return false;
     s.data().update(QStringLiteral("plants"), plant->recno, {{field, text}});
-    if (s.plant(QStringLiteral("plantno")).toLongLong() == plantno)
-        s.setPlant(field, text);
+    plantdata::keepPlantInHandTrue(s, plantno, {{field, text}});
     return true;
 }
 

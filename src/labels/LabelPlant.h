@@ -48,9 +48,10 @@ QString defaultLabelText(const Session& s, const LabelPlant& plant, const QStrin
 
 // The fields a picker writes back.
 enum class PlantText { LabelData, CommonName, Colour };
-// Writes `text` into the field of the plant and into the session's plant
-// variable of that name. False, writing nothing, on a read-only database
-// (the refusal shown) or when the plant has gone.
+// Writes `text` into the field of the plant, and into the program's plant in
+// hand when it is that plant (plantdata::keepPlantInHandTrue). False,
+// writing nothing, on a read-only database (the refusal shown) or when the
+// plant has gone.
 bool savePlantText(Session& s, Prompter& prompter, qint64 plantno, PlantText field, const QString& text);
 // Writes the plant's notes, as the notes editor hands them back.
 bool savePlantNotes(Session& s, Prompter& prompter, qint64 plantno, const QString& text);

@@ -36,4 +36,13 @@ qint64 makePlantCurrent(Session& s, qint64 plantno)
     return recno;
 }
 
+void keepPlantInHandTrue(Session& s, qint64 plantno, const QVariantMap& written)
+{
+    if (s.plant(QStringLiteral("plantno")).toLongLong() != plantno)
+        return;
+    for (auto it = written.cbegin(); it != written.cend(); ++it)
+        if (it.key().compare(QLatin1String("plantno"), Qt::CaseInsensitive) != 0)
+            s.setPlant(it.key(), it.value());
+}
+
 } // namespace mb::plantdata

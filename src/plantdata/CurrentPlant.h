@@ -24,4 +24,11 @@ std::optional<QVariantMap> plantRecord(const db::Database& db, qint64 plantno, q
 // changing nothing, when the plant is not there.
 qint64 makePlantCurrent(Session& s, qint64 plantno);
 
+// Keeps the program's plant in hand true to a record just written: when
+// plant `plantno` is the plant in hand, each of `written` (by field name)
+// goes into its variables; any other plant in hand, or none, is left as it
+// is. Which plant is in hand never changes, so a plantno among `written` is
+// passed over.
+void keepPlantInHandTrue(Session& s, qint64 plantno, const QVariantMap& written);
+
 } // namespace mb::plantdata

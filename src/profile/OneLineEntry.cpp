@@ -2,6 +2,7 @@
 #include "frame/ReadOnly.h"
 
 #include "plantadd/AddPlant.h"
+#include "plantdata/CurrentPlant.h"
 #include "plantdata/Months.h"
 #include "plantdata/PlantIdentity.h"
 #include "plantdata/RowMaps.h"
@@ -247,9 +248,7 @@ SaveOutcome saveOneLine(Session& s, Prompter& prompter, qint64 recno, const OneL
     }
     sizes.markSaved();
     // The window's plant in hand, when it is this plant, shows what was saved.
-    if (s.plant(QStringLiteral("plantno")).toLongLong() == plantno.toLongLong())
-        for (auto it = v.cbegin(); it != v.cend(); ++it)
-            s.setPlant(it.key(), it.value());
+    plantdata::keepPlantInHandTrue(s, plantno.toLongLong(), v);
     return {};
 }
 
