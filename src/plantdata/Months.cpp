@@ -57,16 +57,6 @@ FloweringMonths mthscvFlMo(const FloweringMonths& flags, QStringView hemisphere)
     return shifted;
 }
 
-void mthscvFlMo(Session& s, FloweringMonths& flags)
-{
-    if (isNorthern(s.hemisphere))
-        return;
-    flags = mthscvFlMo(flags, s.hemisphere);
-    const auto& names = floweringFields();
-    for (int m = 0; m < 12; ++m)
-        s.setPlant(QLatin1String(names[m]), flags[m]);
-}
-
 const std::array<const char*, 12>& floweringFields()
 {
     static const std::array<const char*, 12> names = {"flowerjan", "flowerfeb", "flowermar", "flowerapr",

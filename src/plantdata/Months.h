@@ -32,9 +32,6 @@ using FloweringMonths = std::array<bool, 12>;
 // The flags with each month's flag taken from the month six away, for a user
 // outside the northern hemisphere; unchanged for a northern user.
 FloweringMonths mthscvFlMo(const FloweringMonths& flags, QStringView hemisphere);
-// Shifts `flags` in place and leaves the result in the session's plant
-// variables flowerjan to flowerdec as well.
-void mthscvFlMo(Session& s, FloweringMonths& flags);
 
 // Field names of the twelve flags, January first.
 const std::array<const char*, 12>& floweringFields();

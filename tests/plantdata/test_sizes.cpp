@@ -276,22 +276,3 @@ TEST(Months, FloweringFlagsSwapHalves)
     EXPECT_EQ(mthscvFlMo(flags, u"N"), flags);
     EXPECT_EQ(mthscvFlMo(flags, u""), south);
 }
-
-TEST(Months, FloweringFlagsGoToTheSession)
-{
-    Session s;
-    s.hemisphere = "S";
-    FloweringMonths flags{};
-    flags[1] = true; // February
-    mthscvFlMo(s, flags);
-    EXPECT_TRUE(flags[7]);
-    EXPECT_FALSE(flags[1]);
-    EXPECT_TRUE(s.plant("flowerAug").toBool());
-    EXPECT_FALSE(s.plant("flowerfeb").toBool());
-    EXPECT_TRUE(s.plant("flowerjan").isValid());
-
-    Session north;
-    mthscvFlMo(north, flags);
-    EXPECT_TRUE(flags[7]);
-    EXPECT_FALSE(north.plant("flowerjan").isValid()) << "a northern user's flags are left alone";
-}
