@@ -30,8 +30,8 @@ using DriveSource = plantdata::DrivesAndGuide::DriveSource;
 QString photoFileOf(const Session& s, photostore::PhotoFinder& finder, qint64 picno,
                     Prompter* tell = nullptr);
 
-// ZK100S41, the read-only profile of the plant in hand with its photo,
-// printed or previewed with the options ticked. Modeless.
+// ZK100S41, the read-only profile of the plant its caller names (plantno)
+// with its photo, printed or previewed with the options ticked. Modeless.
 class ProfilePrintScreen : public Screen {
     Q_OBJECT
 public:
