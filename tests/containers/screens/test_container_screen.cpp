@@ -29,6 +29,18 @@ struct ContainerScreenTest : ContainersScreenTest {
         clickRow(widget<QListWidget>(&s, "SMNSindx"), line);
         click(&s, "cmdSelect");
     }
+    // Takes the container list's second line out whole with `event` on
+    // 03/06/2024, `told` as the event is added, into a filling of grit.
+    void takeOutWhole(Screen& s, const QString& event, const QString& told)
+    {
+        clickRow(widget<QListWidget>(&s, "potlistx"), 1);
+        click(&s, "cmdRemove");
+        choose(&s, "EVCDSx", eventRow(&s, event));
+        typeText(&s, "EventDt", "03/06/2024");
+        prompter.expectMessage(told);
+        click(&s, "cmdaddcont");
+        typeText(&s, "FillDe", "Grit");
+    }
     int listed(qint64 plantno) const
     {
         return get("SELECT clistqty FROM contlist WHERE deleted = 0 AND isused = 0 AND plantno = ?",
@@ -203,13 +215,8 @@ TEST_F(ContainerScreenTest, PottingOnAWholeSpecimenOpensTheEventsScreen)
     });
     open(containers::ContainerScreen::kName, ContainerScreenContract::Args{false, 20, 1, 4, 3, 2}.toMap(),
          [&](Screen& s) {
-             clickRow(widget<QListWidget>(&s, "potlistx"), 1);
-             click(&s, "cmdRemove");
-             choose(&s, "EVCDSx", eventRow(&s, "*Potted On"));
-             typeText(&s, "EventDt", "03/06/2024");
-             prompter.expectMessage("You will be able to choose a new Pot AFTER you click \"Save Changes\"");
-             click(&s, "cmdaddcont");
-             typeText(&s, "FillDe", "Grit");
+             takeOutWhole(s, "*Potted On",
+                          "You will be able to choose a new Pot AFTER you click \"Save Changes\"");
              prompter.expectMessage("Screen ZK100S26 - Working with an Event will now appear");
              click(&s, "cmdCHANGE");
          });
@@ -251,14 +258,8 @@ TEST_F(ContainerScreenTest, PlantedOutOpensTheProfileAndIsProcessedAlone)
     });
     open(containers::ContainerScreen::kName, ContainerScreenContract::Args{false, 20, 2, 4, 3, 2}.toMap(),
          [&](Screen& s) {
-             auto* list = widget<QListWidget>(&s, "potlistx");
-             clickRow(list, 1);
-             click(&s, "cmdRemove");
-             choose(&s, "EVCDSx", eventRow(&s, "*Planted Out"));
-             typeText(&s, "EventDt", "03/06/2024");
-             prompter.expectMessage("You will be able to choose a new Garden Area AFTER you click");
-             click(&s, "cmdaddcont");
-             typeText(&s, "FillDe", "Grit");
+             takeOutWhole(s, "*Planted Out",
+                          "You will be able to choose a new Garden Area AFTER you click");
              prompter.expectMessage("Only ONE plant can be processed at a time for:\nAction= Planted out");
              prompter.expectMessage("Planted Date in Specimen profile has been set to 03/06/2024");
              click(&s, "cmdCHANGE");
@@ -303,13 +304,8 @@ TEST_F(ContainerScreenTest, PlantedOutKeepsTheCallersAreaAfterAnotherGardenerIsC
              EXPECT_EQ(widget<QComboBox>(&s, "Areaindx")->currentText().trimmed(), "Back bed");
              choose(&s, "Grindx", gardener->findText("Bob", Qt::MatchContains));
              EXPECT_EQ(widget<QComboBox>(&s, "Areaindx")->currentText().trimmed(), "Pond");
-             clickRow(widget<QListWidget>(&s, "potlistx"), 1);
-             click(&s, "cmdRemove");
-             choose(&s, "EVCDSx", eventRow(&s, "*Planted Out"));
-             typeText(&s, "EventDt", "03/06/2024");
-             prompter.expectMessage("You will be able to choose a new Garden Area AFTER you click");
-             click(&s, "cmdaddcont");
-             typeText(&s, "FillDe", "Grit");
+             takeOutWhole(s, "*Planted Out",
+                          "You will be able to choose a new Garden Area AFTER you click");
              prompter.expectMessage("Planted Date in Specimen profile has been set to 03/06/2024");
              click(&s, "cmdCHANGE");
          });
