@@ -10,8 +10,8 @@ namespace mb {
 struct WebPhotoSearchContract {
     static constexpr const char* name = "ZK100S33";
     struct Args {
-        MB_FIELD(QString, mode, {});           // "MY": the plant in hand; "MASTER": the master plant in hand
-        MB_FIELD_WHEN_SET(qint64, plantno, 0); // the plant, when the caller names it
+        MB_FIELD(QString, mode, {});           // "MY": a plant of the user's; "MASTER": a plant of the master
+        MB_FIELD_WHEN_SET(qint64, plantno, 0); // the plant searched for
 
         MB_FIELDS(Args);
     };

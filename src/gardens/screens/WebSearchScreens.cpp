@@ -51,7 +51,7 @@ BrowserScreen::Parts siteParts(const QString& close, bool maximised)
     return p;
 }
 
-QString plantInHand(const Session& s, qint64 plantno, bool master)
+QString plantName(const Session& s, qint64 plantno, bool master)
 {
     const db::Database& db = s.data();
     const plantdata::NamePreferences prefs = plantdata::NamePreferences::from(s);
@@ -73,11 +73,7 @@ WebPhotoSearch::WebPhotoSearch(ScreenContext& context, const WebPhotoSearchContr
 {
     Session& s = session();
     const bool master = args.mode != QLatin1String("MY");
-    const qint64 plantno =
-        args.plantno != 0
-            ? args.plantno
-            : s.plant(master ? QStringLiteral("mplantno") : QStringLiteral("plantno")).toLongLong();
-    plantname_ = plantInHand(s, plantno, master);
+    plantname_ = plantName(s, args.plantno, master);
     onStartAgain([this] { startAgain(); });
     if (hasEngineTable(s.system())) {
         engines_ = loadEngines(s.system());
@@ -206,7 +202,7 @@ RhsFinder::RhsFinder(ScreenContext& context, const RhsFinderContract::Args& args
       plant_(PlantWords::ofPlant(context.session.data(), args.plantno)),
       bases_(SiteBases::from(context.session))
 {
-    const QString plantname = plantInHand(session(), args.plantno, false);
+    const QString plantname = plantName(session(), args.plantno, false);
     setWindowTitle(QStringLiteral("ZK100S61 - Searching the RHS website for suppliers of ") + plantname);
     auto* label = namedLabel(this, QStringLiteral("lblSerchTerm"), QStringLiteral("Search Term"));
     label->setToolTip(QStringLiteral("You can edit the text (right) and do a search"));

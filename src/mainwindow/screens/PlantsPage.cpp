@@ -377,7 +377,7 @@ void PlantsPage::rightClickLine()
             OneLineEditContract::Args::onPlaceInHand(session(), {.plantno = line->plantno}));
         break;
     case 3:
-        runCommand<WebPhotoSearchContract>(QStringLiteral("mugoogle"), {QStringLiteral("MY")});
+        runCommand<WebPhotoSearchContract>(QStringLiteral("mugoogle"), {QStringLiteral("MY"), line->plantno});
         break;
     case 4:
         runCommand<RhsFinderContract>(QStringLiteral("murhs"), {line->plantno});

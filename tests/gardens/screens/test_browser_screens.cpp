@@ -10,13 +10,12 @@
 namespace mb::test {
 namespace {
 
-// Acer palmatum 'Red Dragon' (100), the plant in hand for the photo search;
-// the plant finders are given it.
+// Acer palmatum 'Red Dragon' (100), the plant the photo search and the
+// plant finders are given.
 struct BrowserScreens : GardensScreenTest {
     BrowserScreens()
     {
         plant(100, "Acer", "palmatum", "Red Dragon");
-        session.setPlant("plantno", 100);
         session.system().exec("DELETE FROM sebits");
     }
     void engine(const QString& name, const QString& first, bool main) const
@@ -36,7 +35,7 @@ TEST_F(BrowserScreens, ThePhotoSearchOpensOnTheDefaultEngineAndSetMakesTheChoice
 {
     engine("B engine", "https://b.example/?q=", true);
     engine("A engine", "https://a.example/?q=", false);
-    open("ZK100S33", {{"mode", "MY"}}, [&](Screen& s) {
+    open("ZK100S33", {{"mode", "MY"}, {"plantno", 100}}, [&](Screen& s) {
         EXPECT_EQ(s.windowTitle(),
                   "ZK100S33 - Searching the Internet for photos of Acer palmatum 'Red Dragon'");
         auto* engines = widget<QComboBox>(&s, "googx");
@@ -66,7 +65,7 @@ TEST_F(BrowserScreens, ThePhotoSearchOpensOnTheDefaultEngineAndSetMakesTheChoice
 TEST_F(BrowserScreens, WithoutTheEngineTableTheFixedQueryIsUsed)
 {
     session.system().exec("DROP TABLE sebits");
-    open("ZK100S33", {{"mode", "MY"}}, [&](Screen& s) {
+    open("ZK100S33", {{"mode", "MY"}, {"plantno", 100}}, [&](Screen& s) {
         EXPECT_FALSE(s.findChild<QComboBox*>("googx"));
         EXPECT_FALSE(s.findChild<QPushButton*>("cmdSetGoogle"));
         EXPECT_EQ(loaded(),
@@ -81,7 +80,7 @@ TEST_F(BrowserScreens, PlusPutsTheAddressOnTopOfTheSurfboard)
     engine("A engine", "https://a.example/?q=", false);
     SurfboardText board{0, "older"};
     saveSurfboard(session.system(), board);
-    open("ZK100S33", {{"mode", "MY"}}, [&](Screen& s) {
+    open("ZK100S33", {{"mode", "MY"}, {"plantno", 100}}, [&](Screen& s) {
         setText(widget<QLineEdit>(&s, "statmsg"), "https://typed.example/");
         prompter.expectNotice("URL has been added to top of SURFBORD");
         click(&s, "AddURLtoSB");
@@ -253,7 +252,7 @@ TEST_F(BrowserScreens, AsRootWithoutADesktopBrowserTheSearchGivesItsAddress)
         launcher.calls.clear();
         launcher.result = c.starts;
         prompter.clearShown();
-        open("ZK100S33", {{"mode", "MY"}}, [&](Screen& s) {
+        open("ZK100S33", {{"mode", "MY"}, {"plantno", 100}}, [&](Screen& s) {
             ASSERT_EQ(launcher.calls.size(), 1);
             EXPECT_EQ(launcher.calls[0].program, "xdg-open");
             ASSERT_EQ(launcher.calls[0].arguments.size(), 1);

@@ -239,6 +239,18 @@ TEST_F(PlantsPageTest, TheRightClickMenuActsOnTheSelectedPlant)
     processEvents();
     rightClick(0);
     EXPECT_EQ(menu.shown().size(), 2);
+
+    // The photo search is handed the plant clicked.
+    click(index(), "A");
+    processEvents();
+    const int again = rowOf("mypltsx", "Osakazuki");
+    page()->selectRow(again);
+    opener.standIn(QStringLiteral("ZK100S33"), ChildResult{});
+    menu.choose(QStringLiteral("Google"));
+    rightClick(again);
+    ASSERT_EQ(opener.openedNames().last(), QStringLiteral("ZK100S33"));
+    EXPECT_EQ(opener.calls().last().args.value("mode").toString(), QStringLiteral("MY"));
+    EXPECT_EQ(opener.calls().last().args.value("plantno").toLongLong(), 104);
 }
 
 TEST_F(PlantsPageTest, TheYearButtonsStepTheGardensYearAndTheListFollows)
