@@ -180,13 +180,4 @@ QString plantNotes(const Session& s, qint64 plantno)
         .toString();
 }
 
-QString plantColour(const Session& s, qint64 plantno)
-{
-    return s.data()
-        .scalar(QStringLiteral(
-                    "SELECT colour FROM plants WHERE deleted = 0 AND plantno = ? ORDER BY recno LIMIT 1"),
-                {plantno})
-        .toString();
-}
-
 } // namespace mb::webprojects

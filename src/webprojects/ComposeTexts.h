@@ -39,7 +39,5 @@ bool saveComposed(Session& s, Prompter& prompter, qint64 wpdetsRecno, const QStr
 // The plant's own notes, as the notes editor gave them back.
 bool savePlantNotes(Session& s, Prompter& prompter, qint64 plantno, const QString& notes);
 QString plantNotes(const Session& s, qint64 plantno);
-// The plant's colour as stored, for the notes editor's name line.
-QString plantColour(const Session& s, qint64 plantno);
 
 } // namespace mb::webprojects

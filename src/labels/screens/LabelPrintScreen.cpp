@@ -326,16 +326,12 @@ void LabelPrintScreen::plantData()
         return;
     }
     // The names and the genus mark are this plant's; no species mark goes over.
-    NotesEditorContract::Args args = NotesEditorContract::Args::withPlantInHand(
-        session(), {QStringLiteral("Cultivar"),
-                    {},
-                    QStringLiteral("Specific Notes for this Plant/Cultivar"),
-                    plant->text("pknowledg")});
+    NotesEditorContract::Args args = NotesEditorContract::Args::withPlant(
+        plant->fields, {QStringLiteral("Cultivar"),
+                        {},
+                        QStringLiteral("Specific Notes for this Plant/Cultivar"),
+                        plant->text("pknowledg")});
     args.plantno = plantno_;
-    args.genus = plant->text("genus");
-    args.species = plant->text("species");
-    args.comname = plant->text("comname");
-    args.colour = plant->text("colour");
     args.hybridg = plantdata::genusHybridMark(session().data(), plantno_);
     const NotesEditorContract::Result r = openChild<NotesEditorContract>(kXXXX, args);
     if (r.acceptchg)

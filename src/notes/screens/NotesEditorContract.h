@@ -46,7 +46,8 @@ struct NotesEditorContract {
             a.colour = field("colour").toString();
             return a;
         }
-        // `a` with the names of the plant in hand in `s`, as withPlant.
+        // `a` with the names of the plant in hand in `s`, as withPlant: for a
+        // main window's own pane, which works on that plant.
         static Args withPlantInHand(const Session& s, Args a) { return withPlant(s.flow().plantFields, a); }
     };
     struct Result : ScreenOutcome {

@@ -10,6 +10,7 @@
 #include "labels/screens/LabelPickerContracts.h"
 #include "notes/screens/NotesEditorContract.h"
 #include "photostore/PhotoUsage.h"
+#include "plantdata/CurrentPlant.h"
 #include "plantdata/PlantNames.h"
 #include "plantphotos/screens/PhotoDetailContract.h"
 #include "plantphotos/screens/PhotoViewerContract.h"
@@ -303,11 +304,10 @@ void ComposeTextScreen::plantData()
     a.mode = QStringLiteral("Cultivar");
     a.datamode = QStringLiteral("Specific Notes for this Plant/Cultivar");
     a.info = webprojects::plantNotes(session(), args_.plantno);
-    a = NotesEditorContract::Args::withPlantInHand(session(), a);
+    // The name line and the genus mark are this plant's, whatever the plant in hand.
+    a = NotesEditorContract::Args::withPlant(
+        plantdata::plantRecord(session().data(), args_.plantno).value_or(QVariantMap()), a);
     a.plantno = args_.plantno;
-    // The plant in hand may be another one: the name line shows this plant's
-    // colour, and the genus mark is this plant's.
-    a.colour = webprojects::plantColour(session(), args_.plantno);
     a.hybridg = plantdata::genusHybridMark(session().data(), args_.plantno);
     const NotesEditorContract::Result r = openChild<NotesEditorContract>(QStringLiteral("XXXX"), a);
     if (!r.quitting && r.acceptchg)

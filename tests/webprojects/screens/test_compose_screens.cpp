@@ -154,12 +154,19 @@ TEST_F(ComposeTest, AnAreaPhotosTextOffersTheGardenerTheAreaAndItsPlants)
 TEST_F(ComposeTest, PlantDataGoogleSearchAndSurfBoardOpenTheirScreensFromAPlantPhoto)
 {
     db().exec("UPDATE plants SET pknowledg = 'Old notes', colour = 'Apricot' WHERE plantno = 12");
-    f.s.setPlant("colour", "Blue"); // the plant in hand is another one
+    // The plant in hand is another one.
+    f.s.setPlant("genus", "Acer");
+    f.s.setPlant("species", "palmatum");
+    f.s.setPlant("comname", "Maple");
+    f.s.setPlant("colour", "Blue");
     QString heading, notes;
     opener.standIn("ZK100S09", [&](const QVariantMap& a, Screen&) {
         EXPECT_EQ(a.value("mode").toString(), "Cultivar");
         EXPECT_EQ(a.value("plantno").toLongLong(), 12);
         EXPECT_EQ(a.value("colour").toString(), "Apricot") << "this plant's colour on the name line";
+        EXPECT_EQ(a.value("genus").toString(), "Rosa") << "and its names";
+        EXPECT_EQ(a.value("species").toString(), "");
+        EXPECT_EQ(a.value("comname").toString(), "");
         heading = a.value("datamode").toString();
         notes = a.value("info").toString();
         return ChildResult{1, {{"acceptchg", true}, {"info", "New notes"}}, false};
