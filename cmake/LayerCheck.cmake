@@ -12,28 +12,31 @@
 #   mark). The header's [context writers] block lists the writes allowed,
 #   one line each: "//   <path under DIR>: <field> ... -- <why>".
 # - hand-overs through the session only go down: outside the main windows
-#   (the screens/ folders of the MAIN folders), a screens/ file calls the
-#   session's setPlant (plantdata's makePlantCurrent counting as one call)
-#   and writes the fields of its FlowState and PickLists
+#   (the MAIN folders), a screens/ file, and a core outside the base, calls
+#   the session's setPlant (plantdata's makePlantCurrent counting as one
+#   call) and writes the fields of its FlowState and PickLists
 #   (an assignment, a step, a changing call of a list, or a non-const
 #   binding of the flow state or the lists) no more often than the
 #   HANDOVERS list allows it, one line a file:
 #   "<path under DIR>: [setPlant <n>] [writes <n>] -- <why>". An allowance
 #   higher than the file's count is refused too, so the list stays what the
-#   code does and a number, once lowered, stays down.
+#   code does and a number, once lowered, stays down. The SETTERS sources
+#   (a .h and its .cpp, named without the ending) hold the setters of the
+#   plant in hand themselves and are not counted.
 # - no three sources or more include one another in a circle (a .h and its
 #   .cpp taken as one source): none of them could be read or changed apart
 #   from the others. Two that use each other's header are one piece in two
 #   files and are let be.
 #
 # mb_check_layers(DIR LAYERS <lowest> ... <highest> [BASE <folder> ...]
-# [SESSION <header under DIR>] [HANDOVERS <list under DIR> MAIN <folder> ...])
+# [SESSION <header under DIR>] [HANDOVERS <list under DIR> MAIN <folder> ...
+# [SETTERS <source under DIR> ...]])
 # reads every .cpp and .h under DIR and stops the configure naming each file,
 # line and include, statement or write that breaks a rule. As a script it
 # checks a tree:
 #   cmake -DMB_LAYER_SRC=<dir> -DMB_LAYERS=a,b,c [-DMB_LAYER_BASE=a]
 #         [-DMB_LAYER_SESSION=a/Session.h] [-DMB_LAYER_HANDOVERS=a/HandOvers.txt
-#         -DMB_LAYER_MAIN=b,c] -P LayerCheck.cmake
+#         -DMB_LAYER_MAIN=b,c [-DMB_LAYER_SETTERS=b/Current]] -P LayerCheck.cmake
 
 if(CMAKE_SCRIPT_MODE_FILE)
   cmake_policy(VERSION 3.25)
@@ -477,7 +480,7 @@ function(_mb_include_circles edges out)
 endfunction()
 
 # The faults of the tree under `dir` as a list, each "path:line: what".
-function(mb_layer_faults dir layers base session handovers main out)
+function(mb_layer_faults dir layers base session handovers main setters out)
   get_filename_component(dir "${dir}" ABSOLUTE)
   get_filename_component(label "${dir}" NAME)
   set(faults)
@@ -537,7 +540,11 @@ function(mb_layer_faults dir layers base session handovers main out)
     if(writes)
       _mb_context_writes("${dir}" "${label}" "${rel}" "${session}" "${context}" "${allowed}" used faults)
     endif()
-    if(screens AND flow AND picks AND NOT own IN_LIST main)
+    # A core of the base is where the session's setters live; a screen of
+    # the base is counted as any other screen.
+    string(REGEX REPLACE "[.][^./]*$" "" unit "${rel}")
+    if(flow AND picks AND NOT own IN_LIST main AND (screens OR NOT own IN_LIST base)
+       AND NOT unit IN_LIST setters)
       _mb_handover_faults("${dir}" "${label}" "${rel}" "${session}" "${handovers}" "${flow}" "${picks}"
                           "${handoversAllowed}" handoversSeen faults)
     endif()
@@ -612,34 +619,37 @@ function(mb_layer_faults dir layers base session handovers main out)
       list(APPEND faults "${label}/${session}:${n}: listed as a writer of the program context, but ${what}")
     endif()
   endforeach()
-  # An allowance of a file that is gone or no screens/ file of the count.
+  # An allowance of a file that is gone or no file of the count.
   foreach(a ${handoversAllowed})
     if(NOT a IN_LIST handoversSeen)
       string(REPLACE "|" ";" parts "${a}")
       list(GET parts 0 path)
       list(GET parts 3 n)
-      list(APPEND faults "${label}/${handovers}:${n}: allows ${path}, which is no screens/ file outside the main windows")
+      list(APPEND faults
+        "${label}/${handovers}:${n}: allows ${path}, which is no screens/ file outside the main windows nor a core outside them and the base")
     endif()
   endforeach()
   set(${out} "${faults}" PARENT_SCOPE)
 endfunction()
 
 function(mb_check_layers dir)
-  cmake_parse_arguments(ARG "" "SESSION;HANDOVERS" "LAYERS;BASE;MAIN" ${ARGN})
-  mb_layer_faults("${dir}" "${ARG_LAYERS}" "${ARG_BASE}" "${ARG_SESSION}" "${ARG_HANDOVERS}" "${ARG_MAIN}" faults)
+  cmake_parse_arguments(ARG "" "SESSION;HANDOVERS" "LAYERS;BASE;MAIN;SETTERS" ${ARGN})
+  mb_layer_faults("${dir}" "${ARG_LAYERS}" "${ARG_BASE}" "${ARG_SESSION}" "${ARG_HANDOVERS}" "${ARG_MAIN}"
+                  "${ARG_SETTERS}" faults)
   if(faults)
     list(JOIN faults "\n  " text)
     message(FATAL_ERROR
       "The layers of the sources are broken: a folder includes a folder above it only through its "
       "*Contract.h headers, no screens/ file holds SQL, no screens/ file outside the base writes "
-      "the session's program context, no screens/ file outside the main windows hands values "
-      "over through the session beyond its allowance, and no three sources or more include one "
+      "the session's program context, no screens/ file or core outside the main windows hands "
+      "values over through the session beyond its allowance, and no three sources or more include one "
       "another in a circle. These break them:\n  ${text}\n"
       "Move the code to the lowest folder that owns it, a screen's statements into its core as "
       "named functions with bound parameters, a write of the program context into a named "
       "function of the frame or a core (or onto the session header's [context writers] list, "
-      "with the reason), a hand-over into the contract's Args or Result (an allowance that "
-      "is higher than the file's count is lowered to it), and what the sources of a circle "
+      "with the reason), a hand-over into the contract's Args or Result (a core's into its "
+      "arguments and what it gives back; an allowance that is higher than the file's count "
+      "is lowered to it), and what the sources of a circle "
       "share into a header of its own that each includes.")
   endif()
 endfunction()
@@ -648,7 +658,8 @@ if(CMAKE_SCRIPT_MODE_FILE AND MB_LAYER_SRC)
   string(REPLACE "," ";" layers "${MB_LAYERS}")
   string(REPLACE "," ";" base "${MB_LAYER_BASE}")
   string(REPLACE "," ";" main "${MB_LAYER_MAIN}")
+  string(REPLACE "," ";" setters "${MB_LAYER_SETTERS}")
   mb_check_layers("${MB_LAYER_SRC}" LAYERS ${layers} BASE ${base} SESSION "${MB_LAYER_SESSION}"
-                  HANDOVERS "${MB_LAYER_HANDOVERS}" MAIN ${main})
+                  HANDOVERS "${MB_LAYER_HANDOVERS}" MAIN ${main} SETTERS ${setters})
   message(STATUS "Layers kept: ${MB_LAYER_SRC}")
 endif()

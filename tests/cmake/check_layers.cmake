@@ -3,7 +3,8 @@
 # Every tree has three folders, low (the base), mid and high (the main
 # window); a case adds one file to the clean tree (or puts its own in place of
 # one) and names what the check must say, or "kept". low/Session.h is the
-# session header, low/HandOvers.txt the list of hand-over allowances.
+# session header, low/HandOvers.txt the list of hand-over allowances, and
+# mid/Current the source of the plant in hand's own setters.
 
 include(${CMAKE_CURRENT_LIST_DIR}/CheckCases.cmake)
 
@@ -87,9 +88,18 @@ struct FlowState {
 };
 ]=])
 
-# What the clean tree's screen may still hand over.
+# A core that still hands over through the session, as listed.
+set(clean_mid_open [=[#include "mid/Open.h"
+    s.setPlant(QStringLiteral("plantno"), 0);
+    s.gr = {PickRow{QStringLiteral("None"), 0, {}}};
+    if (s.grindx == 1 || s.flow().grno != 0)
+        plantdata::keepPlantInHandTrue(s, plantno, written);
+]=])
+
+# What the clean tree's screen and core may still hand over.
 set(clean_handovers [=[# The allowances.
 mid/screens/Screen.cpp: setPlant 1 writes 2 -- the clean tree's own hand-over
+mid/Open.cpp: setPlant 1 writes 1 -- the clean tree's core that empties the plant in hand
 
 ]=])
 
@@ -129,7 +139,17 @@ set(cases
   "allowance without a reason|low/Session.h|// [context writers]\n//   mid/screens/Screen.cpp: datefmt\n// [end context writers]\nstruct Host {\n    // The folders. [context]\n    QString datefmt = {}\n}\n|src/low/Session.h:2: a writer is listed as"
   "no context marked|low/Session.h|struct Host {\n    QString fipath = {}\n}\n|src/low/Session.h: no field is marked [context]"
   "hand-overs in the main window and a core|high/screens/Main.cpp|    s.setPlant(QStringLiteral(\"genus\"), g)\n    s.flow().grno = 2\n    s.grindx = 1\n|kept"
-  "hand-overs of a core|mid/Start.cpp|    s.setPlant(QStringLiteral(\"genus\"), g)\n    s.gr.clear()\n|kept"
+  "hand-overs of a core|mid/Start.cpp|    s.setPlant(QStringLiteral(\"genus\"), g)\n    s.gr.clear()\n|src/mid/Start.cpp:1: calls the session's setPlant (genus): the file makes 1 setPlant calls, none allowed by low/HandOvers.txt"
+  "pick list of a core|mid/Start.cpp|int a\n    s.gr.clear()\n|src/mid/Start.cpp:2: writes gr, a pick-list field of the session (low/Session.h): the file makes 1 writes of the flow state and pick lists, none allowed by low/HandOvers.txt"
+  "plant made current in a core header|mid/Start.h|#pragma once\ninline qint64 start(Session& s) { return makePlantCurrent(s, 1) }\n|src/mid/Start.h:2: calls the session's setPlant of every field (makePlantCurrent)"
+  "listed core within its allowance|mid/Open.cpp|    session_.setPlant(QStringLiteral(\"mplantno\"), 0)\n    s.areaindx = 1\n|kept"
+  "listed core over its allowance|mid/Open.cpp|    s.setPlant(QStringLiteral(\"plantno\"), 0)\n    s.setPlant(QStringLiteral(\"genus\"), g)\n|src/mid/Open.cpp:2: calls the session's setPlant (genus): the file makes 2 setPlant calls, 1 allowed by low/HandOvers.txt:3"
+  "listed core below its allowance|mid/Open.cpp|    s.setPlant(QStringLiteral(\"plantno\"), 0)\n|src/low/HandOvers.txt:3: allows mid/Open.cpp 1 writes of the flow state and pick lists, but it makes 0: lower the allowance"
+  "the plant in hand's own setters|mid/Current.cpp|qint64 makePlantCurrent(Session& s, qint64 plantno)\n    s.setPlant(it.key(), it.value())\n    s.setPlant(it.key(), it.value())\n|kept"
+  "the setters' header|mid/Current.h|#pragma once\nqint64 makePlantCurrent(Session& s, qint64 plantno)\n|kept"
+  "cores of the base|low/Session.cpp|    flow().plantFields.insert(field, value)\n    s.setPlant(k, v)\n|kept"
+  "screens of the base are counted|low/screens/Frame.cpp|    s.setPlant(QStringLiteral(\"genus\"), g)\n|src/low/screens/Frame.cpp:1: calls the session's setPlant (genus): the file makes 1 setPlant calls, none allowed"
+  "allowance of a core of the base|low/HandOvers.txt|mid/screens/Screen.cpp: setPlant 1 writes 2 -- why\nmid/Open.cpp: setPlant 1 writes 1 -- why\nlow/Base.h: writes 1 -- why\n|src/low/HandOvers.txt:3: allows low/Base.h, which is no screens/ file outside the main windows nor a core outside them and the base"
   "setPlant not allowed|mid/screens/Bad.cpp|int a\n    session().setPlant(QStringLiteral(\"genus\"), g)\n|src/mid/screens/Bad.cpp:2: calls the session's setPlant (genus): the file makes 1 setPlant calls, none allowed by low/HandOvers.txt"
   "plant made current|mid/screens/Bad.cpp|int a\n    if (plantdata::makePlantCurrent(s, 5) == 0)\n|src/mid/screens/Bad.cpp:2: calls the session's setPlant of every field (makePlantCurrent): the file makes 1 setPlant calls, none allowed by low/HandOvers.txt"
   "flow write|mid/screens/Bad.cpp|    s.flow().picno = p\n|src/mid/screens/Bad.cpp:1: writes picno, a flow-state field of the session (low/Session.h)"
@@ -159,6 +179,7 @@ foreach(c ${cases})
   file(WRITE ${tree}/low/Base.h "${clean_low_h}")
   file(WRITE ${tree}/mid/Core.cpp "${clean_mid_cpp}")
   file(WRITE ${tree}/mid/screens/Screen.cpp "${clean_mid_screen}")
+  file(WRITE ${tree}/mid/Open.cpp "${clean_mid_open}")
   file(WRITE ${tree}/high/screens/ThingContract.h "#pragma once\n#include \"mid/Core.h\"\n")
   file(WRITE ${tree}/low/Session.h "${clean_session}")
   file(WRITE ${tree}/low/HandOvers.txt "${clean_handovers}")
@@ -166,6 +187,7 @@ foreach(c ${cases})
   file(WRITE ${tree}/${file} "${content}")
   mb_case_run(text rc ${CMAKE_COMMAND} -DMB_LAYER_SRC=${tree} -DMB_LAYERS=low,mid,high -DMB_LAYER_BASE=low
               -DMB_LAYER_SESSION=low/Session.h -DMB_LAYER_HANDOVERS=low/HandOvers.txt -DMB_LAYER_MAIN=high
+              -DMB_LAYER_SETTERS=mid/Current
               -P ${MB_ROOT}/cmake/LayerCheck.cmake)
   if(expected STREQUAL "kept")
     if(NOT rc EQUAL 0)
