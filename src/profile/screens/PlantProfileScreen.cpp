@@ -655,6 +655,8 @@ void PlantProfileScreen::duplicate()
     args.genus = plant_->text("genus").trimmed();
     args.plantno = oplantno_;
     args.grno = grno && *grno != 0 ? *grno : AddPlantContract::kNoGardener;
+    // A species added on the way takes this plant's sizes, whatever the plant in hand.
+    args.sizesPlantno = oplantno_;
     const AddPlantContract::Result r = openChild<AddPlantContract>(kXXXX, args);
     if (r.quitting)
         return;

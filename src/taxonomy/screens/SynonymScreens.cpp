@@ -37,7 +37,11 @@ const QString kHelp = QStringLiteral("Help");
 PlantFinderContract::Args finderOnGenusOf(const db::Database& db, qint64 plantno)
 {
     const auto plant = plantdata::plantRecord(db, plantno);
-    return {QStringLiteral("S"), plant ? plant->value(QStringLiteral("genus")).toString() : QString()};
+    PlantFinderContract::Args a{QStringLiteral("S"),
+                                plant ? plant->value(QStringLiteral("genus")).toString() : QString()};
+    // A species added on the way takes this plant's sizes, not the plant in hand's.
+    a.sizesPlantno = plantno;
+    return a;
 }
 
 } // namespace

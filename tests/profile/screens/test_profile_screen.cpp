@@ -533,6 +533,8 @@ TEST_F(ProfileScreen, DuplicateHandsOverThePlantsOwnGenusAndShowsTheCopy)
         click(p.get(), "cmddupe");
         EXPECT_EQ(handed.value("genus").toString(), c.genus);
         EXPECT_EQ(handed.value("plantno").toLongLong(), c.plant);
+        EXPECT_EQ(handed.value("sizesPlantno").toLongLong(), c.plant)
+            << "a species added there takes this plant's sizes";
         EXPECT_EQ(p->plantOnShow(), 102) << "the copy is shown";
     }
 }

@@ -100,8 +100,10 @@ TEST_F(SynonymScreens, TheFinderStartsOnTheGenusOfThePlantShownNotTheOneInHand)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
         QString genus = QStringLiteral("none");
-        opener.standIn("ZK100S00", [&genus](const QVariantMap& args, Screen&) {
+        qint64 sizes = -1;
+        opener.standIn("ZK100S00", [&](const QVariantMap& args, Screen&) {
             genus = args.value("genus").toString();
+            sizes = args.value("sizesPlantno").toLongLong();
             return ChildResult{};
         });
         if (c.menuLine)
@@ -112,6 +114,7 @@ TEST_F(SynonymScreens, TheFinderStartsOnTheGenusOfThePlantShownNotTheOneInHand)
             click(&s, "cmdClose");
         });
         EXPECT_EQ(genus, "Acer");
+        EXPECT_EQ(sizes, 1) << "a species added there takes the shown plant's sizes";
     }
     EXPECT_EQ(session.plant("plantno").toLongLong(), 3);
 }
