@@ -424,7 +424,10 @@ void musuppcats(MainWindow& window)
     if (recordAt(s, s.gr, s.grindx) == kBuyListGardener)
         if (const std::optional<qint64> area = recordAt(s, s.area, s.areaindx))
             buyList = *area;
-    const CataloguesContract::Result r = window.openChild<CataloguesContract>(kXXXX, {buyList});
+    // Its plant finder starts on the window's plant in hand.
+    const PlantFinderContract::Args finder = PlantFinderContract::Args::onCurrentGenus(s, {});
+    const CataloguesContract::Result r =
+        window.openChild<CataloguesContract>(kXXXX, {buyList, finder.genus, finder.sizesPlantno});
     if (r.quitting)
         return;
     const qint64 suppArea = r.suppno;
@@ -491,8 +494,8 @@ void muaddplant(MainWindow& window, int method)
         break;
     }
     case 2: {
-        const PlantFinderContract::Result r =
-            window.openChild<PlantFinderContract>(kXXXX, {QStringLiteral("A"), genus});
+        const PlantFinderContract::Result r = window.openChild<PlantFinderContract>(
+            kXXXX, PlantFinderContract::Args::onCurrentGenus(s, QStringLiteral("A")));
         quitting = r.quitting;
         added = r.newplantno;
         if (quitting || added <= 0)

@@ -10,6 +10,10 @@ struct CataloguesContract {
     struct Args {
         // above 0: the supplier whose buy-list area of gardener 3 has this code
         MB_FIELD(qint64, gnareacd, 0);
+        // The genus the plant finder starts on until an item is opened (empty
+        // none), and the plant whose sizes a species added there takes (0 none).
+        MB_FIELD_WHEN_SET(QString, finderGenus, {});
+        MB_FIELD_WHEN_SET(qint64, sizesPlantno, 0);
 
         MB_FIELDS(Args);
     };

@@ -39,7 +39,8 @@ void noRecordToEdit(Prompter& p)
 
 CataloguesScreen::CataloguesScreen(ScreenContext& context, const CataloguesContract::Args& args,
                                    const ProgramServices& services, QWidget* parent)
-    : Screen(context, kName, parent), services_(services)
+    : Screen(context, kName, parent), services_(services), callerGenus_(args.finderGenus),
+      sizesPlantno_(args.sizesPlantno)
 {
     Session& s = session();
     setWindowTitle(kName);
@@ -360,9 +361,8 @@ void CataloguesScreen::editItem()
 void CataloguesScreen::getPlant()
 {
     Session& s = session();
-    PlantFinderContract::Args args = PlantFinderContract::Args::onCurrentGenus(s, QStringLiteral("A"));
-    if (finderGenus_)
-        args.genus = *finderGenus_;
+    PlantFinderContract::Args args{QStringLiteral("A"), finderGenus_.value_or(callerGenus_)};
+    args.sizesPlantno = sizesPlantno_;
     const PlantFinderContract::Result r = openChild<PlantFinderContract>(kXXXX, args);
     if (r.quitting)
         return;

@@ -53,8 +53,10 @@ private:
     QString itemPage_;
     bool opening_ = true;
     // The genus of the plant whose item was opened last: the plant finder
-    // starts on it; none yet, on the program's current plant's.
+    // starts on it; none yet, on the one its caller named.
     std::optional<QString> finderGenus_;
+    QString callerGenus_;
+    qint64 sizesPlantno_ = 0; // whose sizes a species added under the finder takes
 
     QComboBox* supp_ = nullptr;
     QLineEdit* catHeading_ = nullptr;

@@ -699,9 +699,13 @@ bool MainWindow::runCommand(const QString& command)
     return commands_ && commands_->command(command);
 }
 
-AddPlantContract::Result MainWindow::openAdding(const AddPlantContract::Args& args)
+AddPlantContract::Result MainWindow::openAdding(AddPlantContract::Args args)
 {
     Session& s = session();
+    // A species added on the way takes the sizes of the plant in hand as it
+    // was before adding began.
+    if (args.sizesPlantno == 0)
+        args.sizesPlantno = s.plant(QStringLiteral("plantno")).toLongLong();
     s.setPlant(QStringLiteral("genus"), args.genus);
     s.setPlant(QStringLiteral("plantno"), args.plantno);
     const AddPlantContract::Result r = openChild<AddPlantContract>(QStringLiteral("XXXX"), args);

@@ -186,7 +186,7 @@ public:
     // follows the add: it holds the genus and plant number the screen opens
     // on (so a cancelled add leaves no plant number in hand), then the plant
     // the screen saved last.
-    AddPlantContract::Result openAdding(const AddPlantContract::Args& args);
+    AddPlantContract::Result openAdding(AddPlantContract::Args args);
     // Exports the Gardens list into OUTFILE.DBF in a folder the user chooses (mkfggadbf).
     void mkfggadbf();
     // Search Within: fills the Plants list with the plants whose names hold `text`.

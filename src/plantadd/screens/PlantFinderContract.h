@@ -23,12 +23,14 @@ struct PlantFinderContract {
         MB_FIELD_WHEN_SET(qint64, sizesPlantno, 0);
 
         MB_FIELDS(Args);
-        // The finder started on the genus of the program's plant in hand, as
-        // a main window starts it; a screen with a plant of its own names
-        // that plant's genus.
+        // The finder started on the genus of the program's plant in hand, a
+        // species added on the way taking that plant's sizes, as a main
+        // window starts it; a screen with a plant of its own names that plant.
         static Args onCurrentGenus(const Session& s, const QString& mode)
         {
-            return {mode, s.plant(QStringLiteral("genus")).toString()};
+            Args a{mode, s.plant(QStringLiteral("genus")).toString()};
+            a.sizesPlantno = s.plant(QStringLiteral("plantno")).toLongLong();
+            return a;
         }
         // The finder started on the genus of plant `plantno`; 0, or a plant
         // no longer there: on the plant in hand's, as onCurrentGenus.

@@ -48,8 +48,9 @@ TEST_F(PlantAddingTest, EachAddingPreferenceOpensItsScreenAndThePlantsPageGoesTo
         QVariantMap args;
         int plantno;
     } cases[] = {
-        {1, "ZK100S01", {{"genus", "Rosa"}, {"plantno", 0}}, 110},
-        {2, "ZK100S00", {{"mode", "A"}, {"genus", "Rosa"}}, 111},
+        // A species added on the way takes the sizes of Rosa (102), the plant in hand.
+        {1, "ZK100S01", {{"genus", "Rosa"}, {"plantno", 0}, {"sizesPlantno", 102}}, 110},
+        {2, "ZK100S00", {{"mode", "A"}, {"genus", "Rosa"}, {"sizesPlantno", 102}}, 111},
         {3, "ZK100S40", {{"adding", true}, {"PLANTduping", false}}, 112},
         {0, "ZK100S40", {{"adding", true}, {"PLANTduping", false}}, 113},
     };
@@ -309,7 +310,8 @@ TEST_F(PlantAddingTest, ADuplicateFromTheGardensPageAsksBeforeSwitchingToThePlan
         prompter.answer(a, "A new plant has been added\n\nDo you wish to switch to PLANTS mode");
         w.holdToolbars();
         commands::muduplicate(w);
-        EXPECT_EQ(lastCall()->args, (QVariantMap{{"genus", "Rosa"}, {"plantno", 102}}));
+        EXPECT_EQ(lastCall()->args,
+                  (QVariantMap{{"genus", "Rosa"}, {"plantno", 102}, {"sizesPlantno", 102}}));
         EXPECT_EQ(prompter.last()->title, QStringLiteral("Decision required"));
         if (a == Answer::No) {
             EXPECT_EQ(w.activePage(), MainWindow::PgG);
@@ -333,7 +335,7 @@ TEST_F(PlantAddingTest, ADuplicateOnThePlantsPageGoesStraightToTheNewPlant)
     choosePlant("mypltsx", "Acer");
     screenAdds("ZK100S01", 110, "Acer");
     commands::muduplicate(w);
-    EXPECT_EQ(lastCall()->args, (QVariantMap{{"genus", "Acer"}, {"plantno", 101}}));
+    EXPECT_EQ(lastCall()->args, (QVariantMap{{"genus", "Acer"}, {"plantno", 101}, {"sizesPlantno", 101}}));
     EXPECT_EQ(plantsLineNo(), 110);
     EXPECT_EQ(w.state().editrecno(), recnoOf(110));
 }

@@ -392,7 +392,14 @@ TEST_F(PlantCommandsScreenTest, MusuppcatsPassesTheBuyListAreaAndShowsTheSupplie
     ASSERT_EQ(w.activePage(), MainWindow::PgG);
     const int bobRow = session.grindx;
     qint64 reported = 2;
-    opener.standIn("ZK604S20", [&reported](const QVariantMap&, Screen&) {
+    // The catalogues' plant finder starts on the window's plant in hand as they open.
+    QVariantMap inHand;
+    opener.standIn("ZK604S20", [&](const QVariantMap&, Screen&) {
+        inHand.clear();
+        if (const QString genus = session.plant("genus").toString(); !genus.isEmpty())
+            inHand.insert("finderGenus", genus);
+        if (const qint64 plantno = session.plant("plantno").toLongLong(); plantno != 0)
+            inHand.insert("sizesPlantno", plantno);
         ChildResult r;
         r.values.insert("suppno", reported);
         return r;
@@ -407,7 +414,11 @@ TEST_F(PlantCommandsScreenTest, MusuppcatsPassesTheBuyListAreaAndShowsTheSupplie
     QObject::disconnect(watch);
     ASSERT_FALSE(listed.isEmpty());
     EXPECT_EQ(listed, QList<qint64>(listed.size(), 2));
-    EXPECT_EQ(lastCall()->args, (QVariantMap{{"gnareacd", 0}})) << "Bob is no holder of buy lists";
+    const auto withPlantInHand = [&inHand](QVariantMap args) {
+        args.insert(inHand);
+        return args;
+    };
+    EXPECT_EQ(lastCall()->args, withPlantInHand({{"gnareacd", 0}})) << "Bob is no holder of buy lists";
     EXPECT_EQ(mb::rowOf(session.gr, 3), session.grindx);
     EXPECT_EQ(session.area.value(session.areaindx - 1).text, QStringLiteral("Seed House"));
     ASSERT_FALSE(w.state().gPLTS().lines.isEmpty());
@@ -420,7 +431,8 @@ TEST_F(PlantCommandsScreenTest, MusuppcatsPassesTheBuyListAreaAndShowsTheSupplie
     session.areaindx = 1;
     w.gardensPage()->requery();
     commands::musuppcats(w);
-    EXPECT_EQ(lastCall()->args, (QVariantMap{{"gnareacd", 1}}));
+    EXPECT_EQ(lastCall()->args, withPlantInHand({{"gnareacd", 1}}));
+    EXPECT_EQ(inHand, (QVariantMap{{"finderGenus", "Rosa"}, {"sizesPlantno", 102}}));
     EXPECT_EQ(session.area.value(session.areaindx - 1).text, QStringLiteral("Green Nursery"));
 
     // From another page the list is refreshed but not clicked.

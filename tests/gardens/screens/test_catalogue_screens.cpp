@@ -38,10 +38,11 @@ struct CatalogueScreens : GardensScreenTest {
                                 {"uom", "Each"},
                                 {"webpage", webpage}});
     }
-    CataloguesContract::Result openCatalogues(qint64 buyList, std::function<void(Screen&)> act)
+    CataloguesContract::Result openCatalogues(qint64 buyList, std::function<void(Screen&)> act,
+                                              const QString& finderGenus = {}, qint64 sizesPlantno = 0)
     {
         whenOpen("ZK604S20", std::move(act));
-        return host->openChild<CataloguesContract>("XXXX", {buyList});
+        return host->openChild<CataloguesContract>("XXXX", {buyList, finderGenus, sizesPlantno});
     }
     static QListWidget* catalogue(Screen& s) { return widget<QListWidget>(&s, "CATPindx"); }
     static QListWidget* buyList(Screen& s) { return widget<QListWidget>(&s, "pltsindx"); }
@@ -172,18 +173,24 @@ TEST_F(CatalogueScreens, AnItemIsChangedByDoubleClickAndANewOneAddedForAFoundPla
 TEST_F(CatalogueScreens, APlantAlreadyInTheCatalogueIsShownNotAddedAgain)
 {
     QString finderGenus = "none";
+    qint64 sizes = -1;
     opener.standIn("ZK100S00", [&](const QVariantMap& args, Screen&) {
         finderGenus = PlantFinderContract::Args::fromMap(args).genus;
+        sizes = PlantFinderContract::Args::fromMap(args).sizesPlantno;
         return ChildResult{1, {{"newplantno", 101}}, false};
     });
-    plantdata::makePlantCurrent(session, 100);
-    openCatalogues(0, [&](Screen& s) {
-        prompter.expectMessage("Selected plant is already included in the Catalog List");
-        click(&s, "GetaPlant");
-        EXPECT_EQ(catalogue(s)->currentRow(), 1);
-        click(&s, "cmdClose");
-    });
+    // The caller's plant is Acer palmatum (100).
+    openCatalogues(
+        0,
+        [&](Screen& s) {
+            prompter.expectMessage("Selected plant is already included in the Catalog List");
+            click(&s, "GetaPlant");
+            EXPECT_EQ(catalogue(s)->currentRow(), 1);
+            click(&s, "cmdClose");
+        },
+        "Acer", 100);
     EXPECT_EQ(finderGenus, "Acer") << "no item opened yet: the caller's plant's genus";
+    EXPECT_EQ(sizes, 100) << "a species added there takes the caller's plant's sizes";
 }
 
 TEST_F(CatalogueScreens, NewGivesABuyListOnlyToTheSupplierJustAdded)
