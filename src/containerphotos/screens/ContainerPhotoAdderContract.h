@@ -7,7 +7,9 @@ namespace mb {
 
 // ZK629S04 "Adding Photos for Containers": walks the photo folders file by
 // file and links chosen files to one container fill (all 0: the user picks
-// one on the screen). The result is the photo linked last (puNewRecno, 0 none).
+// one on the screen). The garden photo editor of a plant a shown photo
+// marks opens on the caller's gardener `grno` and area `gnareacd`. The result
+// is the photo linked last (puNewRecno, 0 none).
 struct ContainerPhotoAdderContract {
     static constexpr const char* name = "ZK629S04";
     struct Args {
@@ -16,6 +18,8 @@ struct ContainerPhotoAdderContract {
         MB_FIELD(qint64, potcd, 0);
         MB_FIELD(qint64, potno, 0);
         MB_FIELD(qint64, fillno, 0);
+        MB_FIELD(qint64, grno, 0);     // the caller's gardener, 0 none
+        MB_FIELD(qint64, gnareacd, 0); // and area
 
         MB_FIELDS(Args);
     };

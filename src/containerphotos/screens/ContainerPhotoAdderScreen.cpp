@@ -55,7 +55,8 @@ PhotoAdderFrame::Options frameOptions()
 ContainerPhotoAdderScreen::ContainerPhotoAdderScreen(ScreenContext& context,
                                                      const ContainerPhotoAdderContract::Args& args,
                                                      const ProgramServices& services, QWidget* parent)
-    : PhotoAdderFrame(context, kName, frameOptions(), services.drives, services.links, parent)
+    : PhotoAdderFrame(context, kName, frameOptions(), services.drives, services.links, parent),
+      grno_(args.grno), gnareacd_(args.gnareacd)
 {
     buildPickPage(pages_->widget(0));
     buildChoicePage(thirdPage());
@@ -214,7 +215,8 @@ void ContainerPhotoAdderScreen::openLink()
     const int fileRow = files_->currentRow() + 1;
     photostore::ShownPhoto shown = shown_;
     shown.links = links_.lines;
-    const mb::LinkEdit done = editPhotoLink(*this, shown, edit.line, {.gardenNotice = false});
+    const mb::LinkEdit done =
+        editPhotoLink(*this, shown, edit.line, {.gardenNotice = false, .grno = grno_, .gnareacd = gnareacd_});
     if (done.stopped || (done.opened && done.quitting))
         return;
     relistOn(fileRow);

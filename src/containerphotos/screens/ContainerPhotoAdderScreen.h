@@ -53,6 +53,7 @@ private:
     void selectItem();
 
     LinkTarget target_;
+    qint64 grno_ = 0, gnareacd_ = 0; // the caller's place, where a link's garden photo editor opens
     ContainerChoice choice_;
     AdderLinks links_;
 

@@ -100,6 +100,10 @@ void ContainerPhotosScreen::addPhoto()
     }
     qint64 added = 0;
     if (args) {
+        // A link's garden photo editor opens on the window's place in hand as
+        // it stands now, as the web rows take it.
+        args->grno = s.flow().grno;
+        args->gnareacd = s.flow().gnareacd;
         const ContainerPhotoAdderContract::Result r = openChild<ContainerPhotoAdderContract>(kXXXX, *args);
         if (r.quitting || quitsWithChild())
             return;

@@ -53,6 +53,8 @@ PhotoAdderScreen::PhotoAdderScreen(ScreenContext& context, const PhotoAdderContr
     Session& s = session();
     pickers_->start(0, 0);
     openedOn_ = args.plantno;
+    grno_ = args.grno;
+    gnareacd_ = args.gnareacd;
     initpartly(args.plantno);
     startOn(args.goOption, args.parmPathCd);
     // The caller's specimen, when it is one of the plant's.
@@ -244,8 +246,9 @@ void PhotoAdderScreen::openLink()
 {
     const int row = chosenLink(links_);
     const int fileRow = files_->currentRow() + 1;
-    const LinkEdit done =
-        editPhotoLink(*this, shown_, row, {.gardenNotice = false, .finderPlantno = openedOn_});
+    const LinkEdit done = editPhotoLink(
+        *this, shown_, row,
+        {.gardenNotice = false, .finderPlantno = openedOn_, .grno = grno_, .gnareacd = gnareacd_});
     if (done.stopped || (done.opened && done.quitting))
         return;
     relistOn(fileRow);

@@ -46,6 +46,7 @@ private:
     // The plant it was opened on, whose genus a link's garden photo editor
     // starts its finder on (a plant got here does not change it).
     qint64 openedOn_ = 0;
+    qint64 grno_ = 0, gnareacd_ = 0; // the caller's place, where that editor opens
     qint64 specimenNo_ = 0;
     photolink::SpecimenList smns_;
 

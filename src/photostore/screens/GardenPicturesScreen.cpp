@@ -218,7 +218,12 @@ void GardenPicturesScreen::openLink()
     Session& s = session();
     const int row = chosenLink(links_);
     const int fileRow = files_->currentRow() + 1;
-    const LinkEdit done = editPhotoLink(*this, shown_, row, {.gardeners = &gardeners_});
+    // A marked plant's garden photo editor opens on the gardener and area shown.
+    const LinkEdit done =
+        editPhotoLink(*this, shown_, row,
+                      {.gardeners = &gardeners_,
+                       .grno = recordAt(s, gardeners_, grindx_->currentIndex() + 1).value_or(0),
+                       .gnareacd = recordAt(s, place_.areas, areaindx_->currentIndex() + 1).value_or(0)});
     if (done.stopped)
         return;
     if (done.brokenPlantLink != 0 &&

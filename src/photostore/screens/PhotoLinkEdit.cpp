@@ -43,8 +43,8 @@ LinkEdit editPhotoLink(Screen& host, const photostore::ShownPhoto& shown, int ro
         p.notice(QStringLiteral("Editing an existing link"), info, Icon::Question, 250);
         if (opening.marked)
             outcome = host.openChild<GardenPhotoEditorContract>(
-                QStringLiteral("XXXX"), {shown.picno, s.flow().grno, s.flow().gnareacd, 1, 2, opening.plantno,
-                                         options.finderPlantno});
+                QStringLiteral("XXXX"),
+                {shown.picno, options.grno, options.gnareacd, 1, 2, opening.plantno, options.finderPlantno});
         else
             outcome =
                 host.openChild<PhotoDetailContract>(QStringLiteral("XXXX"), {shown.picno, opening.plantno});

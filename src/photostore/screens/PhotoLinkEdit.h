@@ -22,11 +22,14 @@ struct LinkEditOptions {
     // The plant whose genus the garden photo editor's finder starts on; 0
     // the plant in hand's.
     qint64 finderPlantno = 0;
+    // The host's gardener and area, where the garden photo editor of a plant
+    // the photo marks opens (when the photo is linked there).
+    qint64 grno = 0, gnareacd = 0;
 };
 
 // Opens the screen of the link on `row` of the shown photo's links: a garden
 // link in the garden-photo editor on the link's gardener and area; a plant
-// link in the editor (on the gardener and area in hand) when the photo marks
+// link in the editor (on the host's gardener and area) when the photo marks
 // the plant, else in the photo details. Nothing is left in the session.
 LinkEdit editPhotoLink(Screen& host, const photostore::ShownPhoto& shown, int row,
                        const LinkEditOptions& options = {});

@@ -95,18 +95,24 @@ void PlantPhotosScreen::addPhoto()
     const QStringList prompts = plantphotos::addPhotoPrompts(c);
     const int row = specimenBox_->currentIndex();
     const qint64 smnRecno = row > 0 && row < specimens_.size() ? specimens_.at(row).recno : 0;
-    PhotoAdderContract::Args args{{}, 0, smnRecno, plantno_};
+    PhotoAdderContract::Args args{{}, 0, smnRecno, plantno_, callerGrno_, callerGnareacd_};
     switch (menu_->showMenu(prompts)) {
     case 1:
         args.goOption = QStringLiteral("FINDPHOTO");
         break;
     case 3:
         if (c.lastFolder != 0)
-            args = {QStringLiteral("LASTFOLDER"), c.lastFolder, smnRecno, plantno_};
+            args = {
+                QStringLiteral("LASTFOLDER"), c.lastFolder, smnRecno, plantno_, callerGrno_, callerGnareacd_};
         break;
     case 5: // shown greyed when the folder is unknown
         if (c.photoFolder != 0)
-            args = {QStringLiteral("GOTOFOLDER"), c.photoFolder, smnRecno, plantno_};
+            args = {QStringLiteral("GOTOFOLDER"),
+                    c.photoFolder,
+                    smnRecno,
+                    plantno_,
+                    callerGrno_,
+                    callerGnareacd_};
         break;
     case 7:
         args.goOption = QStringLiteral("NEWFOLDER");
@@ -278,11 +284,10 @@ void PlantPhotosScreen::editPhoto()
 
 bool PlantPhotosScreen::openGardenEditor(qint64 picno, int plantoption)
 {
-    // The editor starts on the program's gardener and area in hand, its
-    // finder on this plant's genus.
-    const FlowState& place = session().flow();
+    // The editor starts on the caller's gardener and area, its finder on
+    // this plant's genus.
     return openChild<GardenPhotoEditorContract>(
-               kXXXX, {picno, place.grno, place.gnareacd, 1, plantoption, plantno_, plantno_})
+               kXXXX, {picno, callerGrno_, callerGnareacd_, 1, plantoption, plantno_, plantno_})
         .quitting;
 }
 

@@ -54,6 +54,8 @@ PlantPhotosScreen::PlantPhotosScreen(ScreenContext& context, const PlantPhotosCo
     plantno_ = args.plantno;
     grno_ = args.grno;
     gnareacd_ = args.gnareacd;
+    callerGrno_ = args.grno;
+    callerGnareacd_ = args.gnareacd;
     finder_ = photostore::PhotoFinder::fromSession(s, drives_);
     // Before the window shows: the location screen when nothing is recorded,
     // a word while a server answers, a message when the folder is not ready.

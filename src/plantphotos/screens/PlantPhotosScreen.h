@@ -109,8 +109,7 @@ private:
     void editSpecimen();
     void addSpecimen();
     void editPhoto();
-    // The garden photo editor of photo `picno`, which it still finds in the
-    // session's flow state.
+    // The garden photo editor of photo `picno`, on the caller's place.
     bool openGardenEditor(qint64 picno, int plantoption);
     void quickEdit();
     void chooseProject();
@@ -126,7 +125,9 @@ private:
     std::unique_ptr<photostore::ThumbnailPool> pool_;
     qint64 plantno_ = 0;
     qint64 grno_ = 0, gnareacd_ = 0; // where a new garden link starts
-    qint64 picno_ = 0;               // the photo of the chosen line
+    // The caller's place as it handed it, where the garden photo editors open.
+    qint64 callerGrno_ = 0, callerGnareacd_ = 0;
+    qint64 picno_ = 0; // the photo of the chosen line
     ShortcutMenu* menu_ = nullptr;
     Launcher* launcher_ = nullptr;
     std::unique_ptr<ShortcutMenu> ownMenu_;

@@ -495,6 +495,37 @@ TEST_F(Adder, EditOnAGardenLineLeavesTheSessionsAreaAsItWas)
     EXPECT_EQ(f.s.flow().gnareacd, 8);
 }
 
+// A plant marked on the photo opens in the garden photo editor on the
+// caller's place, not on the place the program has in hand.
+TEST_F(Adder, AMarkedPlantsLinkOpensTheEditorOnTheCallersPlace)
+{
+    f.add("picheads", {{"picno", 5}, {"picpathcd", 1}, {"picfname", "a1"}, {"picftype", "jpg"}});
+    f.add("plantpic", {{"picno", 5}, {"plantno", 5}, {"seq", 1}});
+    f.add("gardpics", {{"picno", 5}, {"grno", 20}, {"gnareacd", 1}});
+    f.add("picdets", {{"picno", 5}, {"plantno", 5}, {"x1", 1}, {"y1", 1}, {"x2", 9}, {"y2", 9}});
+    f.s.flow().grno = 7;
+    f.s.flow().gnareacd = 8;
+    QVariantMap edited;
+    opener.standIn("ZK605S04", [&](const QVariantMap& a, Screen&) {
+        edited = a;
+        return ChildResult{1, {}, false};
+    });
+    prompter.expectNotice("Editing an existing link");
+    ContainerPhotoAdderContract::Args args = fill("LASTFOLDER");
+    args.grno = 20;
+    args.gnareacd = 1;
+    run(args, [&](Screen& s) {
+        const int plantLine = int(lines(s, "lnksx").indexOf(QRegularExpression("^PLANT:- Acer.*")));
+        ASSERT_GE(plantLine, 0);
+        find<QListWidget>(s, "lnksx")->setCurrentRow(plantLine);
+        click(&s, "showlink");
+        click(&s, "Escape");
+    });
+    EXPECT_EQ(edited.value("plantno").toLongLong(), 5);
+    EXPECT_EQ((QList<qint64>{edited.value("grno").toLongLong(), edited.value("gnareacd").toLongLong()}),
+              (QList<qint64>{20, 1}));
+}
+
 // Find a Photo from a start folder that has gone says so and opens in the
 // folder used last; a file found there that a fill uses, while only unused
 // files are listed, turns the list to every file and is shown.

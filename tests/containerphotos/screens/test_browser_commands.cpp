@@ -59,6 +59,24 @@ TEST_F(Commands, TheAddingMenuOpensTheAdder)
     s->close();
 }
 
+// The adder is handed the place the specimens window has in hand as it opens.
+TEST_F(Commands, TheAdderIsHandedThePlaceInHandAsItOpens)
+{
+    opener.standIn("ZK629S04", ChildResult{});
+    Screen* s = open(7, 2, 1);
+    for (qint64 grno : {3, 4}) {
+        SCOPED_TRACE(grno);
+        f.s.flow().grno = grno;
+        f.s.flow().gnareacd = grno + 6;
+        menu.choose(1);
+        click(s, "AddPhoto");
+        const QVariantMap a = lastArgs("ZK629S04");
+        EXPECT_EQ((QList<qint64>{a.value("grno").toLongLong(), a.value("gnareacd").toLongLong()}),
+                  (QList<qint64>{grno, grno + 6}));
+    }
+    s->close();
+}
+
 // Without folders the most recently used folder is greyed, and a photo
 // whose folder row is gone gives "UNKNOWN", greyed too; a dismissed menu
 // still rebuilds and keeps the photo shown before.

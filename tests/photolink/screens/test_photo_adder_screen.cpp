@@ -313,6 +313,33 @@ TEST_F(PhotoAdder, EditZoomAndAnotherPlantOpenTheirScreens)
         << "told before the plant's link only";
 }
 
+// A plant marked on the photo opens in the garden photo editor on the
+// caller's place, not on the place the program has in hand.
+TEST_F(PhotoAdder, AMarkedPlantsLinkOpensTheEditorOnTheCallersPlace)
+{
+    f.add("picheads", {{"picno", 5}, {"picpathcd", 1}, {"picfname", "a1"}, {"picftype", "jpg"}});
+    f.add("plantpic", {{"picno", 5}, {"plantno", 8}, {"seq", 1}});
+    f.add("gardpics", {{"picno", 5}, {"grno", 20}, {"gnareacd", 1}});
+    f.add("picdets", {{"picno", 5}, {"plantno", 8}, {"x1", 1}, {"y1", 1}, {"x2", 9}, {"y2", 9}});
+    f.s.flow().grno = 3;
+    f.s.flow().gnareacd = 4;
+    QVariantMap edited;
+    opener.standIn("ZK605S04", [&](const QVariantMap& args, Screen&) {
+        edited = args;
+        return ChildResult{1, {}, false};
+    });
+    prompter.expectNotice("Editing an existing link");
+    run<PhotoAdderContract>({"LASTFOLDER", 1, 0, 7, 20, 1}, [&](Screen& s) {
+        EXPECT_EQ(lines(s, "LNKSx").value(0), "PLANT:- Rodgersia pinnata");
+        find<QListWidget>(s, "LNKSx")->setCurrentRow(0);
+        click(&s, "showlink");
+        click(&s, "cmdClose");
+    });
+    EXPECT_EQ(edited.value("plantno").toLongLong(), 8);
+    EXPECT_EQ((QList<qint64>{edited.value("grno").toLongLong(), edited.value("gnareacd").toLongLong()}),
+              (QList<qint64>{20, 1}));
+}
+
 // Lines whose rows were missing when listed open nothing and show no Edit.
 TEST_F(PhotoAdder, BrokenAndWebLinesOpenNothing)
 {

@@ -6,6 +6,7 @@
 #include "platform/db/Seed.h"
 
 #include <QCheckBox>
+#include <QRegularExpression>
 #include <QTabWidget>
 
 using namespace mb;
@@ -374,6 +375,40 @@ TEST_F(GardenPictures, ABrokenLinkGoesAndItsPhotoOnlyWhenUnused)
     EXPECT_EQ(get("SELECT deleted FROM plantpic WHERE recno = ?", {goneBefore}).toInt(), 0);
     EXPECT_EQ(get("SELECT deleted FROM picheads WHERE recno = ?", {rec}).toInt(), 0)
         << "a container still uses it";
+}
+
+// A plant marked on the photo opens in the garden photo editor on the
+// gardener and area shown, not on the place the program has in hand.
+TEST_F(GardenPictures, AMarkedPlantsLinkOpensTheEditorOnTheAreaShown)
+{
+    photo(1, "a");
+    f.add("plants", {{"plantno", 30}, {"genuscd", 1}, {"genus", "Rosa"}});
+    f.add("plantpic", {{"picno", 1}, {"plantno", 30}});
+    f.add("gardpics", {{"picno", 1}, {"grno", 20}, {"gnareacd", 2}});
+    f.add("picdets", {{"picno", 1}, {"plantno", 30}, {"x1", 1}, {"y1", 1}, {"x2", 9}, {"y2", 9}});
+    f.s.flow().grno = 7;
+    f.s.flow().gnareacd = 8;
+    QVariantMap edited;
+    opener.standIn("ZK605S04", [&](const QVariantMap& a, Screen&) {
+        edited = a;
+        return ChildResult{1, {}, false};
+    });
+    for (qint64 area : {1, 2}) {
+        SCOPED_TRACE(area);
+        edited.clear();
+        prompter.expectNotice("Editing an existing link");
+        run<GardenPicturesContract>({"LASTFOLDER", 0, 20, area}, [&](Screen& s) {
+            const int plantLine = int(lines(s, "LNKSx").indexOf(QRegularExpression("^PLANT:- Rosa.*")));
+            ASSERT_GE(plantLine, 0);
+            find<QListWidget>(s, "LNKSx")->setCurrentRow(plantLine);
+            click(&s, "showlink");
+            click(&s, "cmdClose");
+        });
+        EXPECT_EQ(edited.value("plantno").toLongLong(), 30);
+        EXPECT_EQ((QList<qint64>{edited.value("grno").toLongLong(), edited.value("gnareacd").toLongLong()}),
+                  (QList<qint64>{20, area}));
+    }
+    EXPECT_EQ((QList<qint64>{f.s.flow().grno, f.s.flow().gnareacd}), (QList<qint64>{7, 8}));
 }
 
 TEST_F(GardenPictures, AReadOnlyDatabaseRefusesTheRenameAndTheLinkFirst)

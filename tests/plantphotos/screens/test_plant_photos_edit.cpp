@@ -147,6 +147,45 @@ TEST_F(ManagerEdits, EditOffersWhatSuitsAGardenPhotoInWhichThePlantIsMarked)
     });
 }
 
+// The garden photo editor, from Edit and from the quick edit, and the adder
+// it hands on to open on the caller's place, whatever place the program has
+// in hand, and a garden link made here does not move them.
+TEST_F(ManagerEdits, TheGardenEditorsAndTheAdderOpenOnTheCallersPlace)
+{
+    photo(1);
+    photo(2);
+    link(1, 1, true);
+    link(2, 2);
+    f.add("gardpics", {{"picno", 1}, {"grno", 20}, {"gnareacd", 1}});
+    f.add("picdets", {{"picno", 1}, {"plantno", 7}, {"x1", 1}, {"y1", 1}, {"x2", 9}, {"y2", 9}});
+    opener.standIn("ZK605S04", ChildResult{});
+    opener.standIn("ZK604S16", ChildResult{});
+    opener.standIn("ZK630S02", ChildResult{1, {{"grno", 3}, {"gnareacd", 4}}});
+    f.s.flow().grno = 5;
+    f.s.flow().gnareacd = 6;
+    grno = 20;
+    gnareacd = 1;
+    manage([&](Screen& s) {
+        clickRow(find<QListWidget>(s, "Picsindx"), 1); // a photo of no area: linked to one
+        menu.choose(7);
+        click(&s, "cmdEdit");
+        clickRow(find<QListWidget>(s, "Picsindx"), 0);
+        menu.choose(5);
+        click(&s, "cmdEdit");
+        click(&s, "Image1", Qt::RightButton);
+        menu.choose(1);
+        click(&s, "AddPhoto");
+        click(&s, "cmdClose");
+    });
+    const QVector<QVariantMap> opened[] = {argsOf("ZK605S04"), argsOf("ZK604S16")};
+    ASSERT_EQ(opened[0].size(), 2) << "Edit and the quick edit";
+    ASSERT_EQ(opened[1].size(), 1);
+    for (const QVector<QVariantMap>& calls : opened)
+        for (const QVariantMap& a : calls)
+            EXPECT_EQ((QList<qint64>{a.value("grno").toLongLong(), a.value("gnareacd").toLongLong()}),
+                      (QList<qint64>{20, 1}));
+}
+
 // Link to a garden area hands over the path of the disk photo shown, and
 // none for a line that shows no disk photo: never the path shown before it.
 // The first link starts on the caller's gardener and area, the next where
