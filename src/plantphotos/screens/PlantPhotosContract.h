@@ -6,9 +6,9 @@ namespace mb {
 
 // ZK604S15, the photo manager of plant `plantno`. The caller's gardener
 // and area are where a new garden link starts and where its garden photo
-// editors (its own and its adder's) open, and the gardener's areas name a
-// specimen's place without the gardener. Nothing is read back; the caller
-// clicks its list line again.
+// editors (its own and its adder's) and its web project's builder open, and
+// the gardener's areas name a specimen's place without the gardener.
+// Nothing is read back; the caller clicks its list line again.
 struct PlantPhotosContract {
     static constexpr const char* name = "ZK604S15";
     struct Args {

@@ -125,7 +125,8 @@ private:
     std::unique_ptr<photostore::ThumbnailPool> pool_;
     qint64 plantno_ = 0;
     qint64 grno_ = 0, gnareacd_ = 0; // where a new garden link starts
-    // The caller's place as it handed it, where the garden photo editors open.
+    // The caller's place as it handed it, where the garden photo editors and
+    // the web project's builder open.
     qint64 callerGrno_ = 0, callerGnareacd_ = 0;
     qint64 picno_ = 0; // the photo of the chosen line
     ShortcutMenu* menu_ = nullptr;

@@ -81,7 +81,9 @@ void PlantPhotosScreen::webOptions()
                                    QStringLiteral("Warning"), Icon::Question);
                 return;
             }
-            BuilderContract::Args args = BuilderContract::Args::onChosenPlace(session(), projno_);
+            // Its composer starts a photo's garden-area link on the caller's
+            // place, its plant finders on this plant's genus.
+            BuilderContract::Args args{projno_, callerGrno_, callerGnareacd_};
             args.finderPlantno = plantno_;
             if (openChild<BuilderContract>(QStringLiteral("XXXX"), args).quitting) {
                 close();

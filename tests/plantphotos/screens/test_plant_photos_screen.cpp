@@ -413,6 +413,35 @@ TEST_F(Manager, WebOptionsChooseAProjectAndPlaceThePhotoBesideAnotherOrAtTheEnd)
     });
 }
 
+// View Web Project opens the project's builder on the caller's place, not on
+// the rows the program has chosen, and its plant finders on this plant.
+TEST_F(Manager, ViewWebProjectOpensTheBuilderOnTheCallersPlace)
+{
+    photos(1);
+    f.add("wpheds", {{"projno", 2}, {"websitecd", "ROSES"}});
+    opener.standIn("ZK100S73", ChildResult{1, {{"projno", 2}}});
+    opener.standIn("ZK642S02", ChildResult{});
+    f.s.gr = {{"Bob Hay", 6, {}}};
+    f.s.grindx = 1;
+    f.s.area = {{"Pond", 4, {}}};
+    f.s.areaindx = 1;
+    run<PlantPhotosContract>({0, 7, 20, 3}, [&](Screen& s) {
+        menu.choose(1).choose(7);
+        click(&s, "cmdWeb");
+        click(&s, "cmdWeb");
+        click(&s, "cmdClose");
+    });
+    QVector<QVariantMap> built;
+    for (const ScriptedOpener::Call& c : opener.calls())
+        if (c.name == "ZK642S02")
+            built << c.args;
+    ASSERT_EQ(built.size(), 1);
+    EXPECT_EQ((QList<qint64>{built[0].value("projno").toLongLong(), built[0].value("grno").toLongLong(),
+                             built[0].value("gnareacd").toLongLong(),
+                             built[0].value("finderPlantno").toLongLong()}),
+              (QList<qint64>{2, 20, 3, 7}));
+}
+
 } // namespace
 
 namespace {
