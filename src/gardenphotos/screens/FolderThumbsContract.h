@@ -16,9 +16,11 @@ struct FolderThumbsContract {
         MB_FIELD(qint64, picpathcd, 0);
         MB_FIELD(int, goTo, 1);            // the row to show first; out of range shows the first
         MB_FIELD(bool, makeThumbs, false); // every thumbnail of the folder made anew first
-        // The gardener and area the linking screens start on; 0 the program's chosen ones.
+        // The gardener and area the linking screens start on, 0 none.
         MB_FIELD(qint64, grno, 0);
         MB_FIELD(qint64, gnareacd, 0);
+        // The plant the plant linker starts on until it takes one up, 0 none.
+        MB_FIELD(qint64, plantno, 0);
 
         MB_FIELDS(Args);
     };

@@ -1,6 +1,5 @@
 #include "gardenphotos/screens/FolderThumbsScreen.h"
 
-#include "frame/PickKeys.h"
 #include "frame/ReadOnly.h"
 #include "frame/Session.h"
 #include "frame/screens/Controls.h"
@@ -290,13 +289,11 @@ void FolderThumbsScreen::link(bool garden)
     linkArgs.picowner = credits.picowner;
     linkArgs.locationno = credits.locationno;
     linkArgs.file = {paxfna_, args_.picpathcd, info.completeBaseName().toUpper(), info.suffix()};
-    // The gardener and area it was opened on, else the program's; the plant
-    // the plant linker took up last, else the program's current plant.
-    const Session& s = session();
-    const bool given = args_.grno > 0;
-    linkArgs.grno = given ? args_.grno : recordAt(s, s.gr, s.grindx).value_or(0);
-    linkArgs.gnareacd = given ? args_.gnareacd : recordAt(s, s.area, s.areaindx).value_or(0);
-    linkArgs.plantno = linkedPlant_ != 0 ? linkedPlant_ : s.plant(QStringLiteral("plantno")).toLongLong();
+    // The gardener and area it was opened on; the plant the plant linker took
+    // up last, else the one it was opened on.
+    linkArgs.grno = args_.grno;
+    linkArgs.gnareacd = args_.gnareacd;
+    linkArgs.plantno = linkedPlant_ != 0 ? linkedPlant_ : args_.plantno;
     bool quitting = false;
     if (garden) {
         quitting = openChild<AreaLinkContract>(QStringLiteral("XXXX"), linkArgs).quitting;

@@ -292,8 +292,8 @@ TEST_F(FolderThumbs, LinkingMarksThePhotoAndHandsBackThatALinkWasMade)
     }
 }
 
-// The plant linker opens on the program's current plant, then on the plant
-// it took up last; the program's stays as it was.
+// The plant linker opens on the plant it was handed, then on the plant it
+// took up last; the program's stays as it was and is never read.
 TEST_F(FolderThumbs, ThePlantLinkerStartsOnThePlantItTookUpLast)
 {
     f.s.setPlant("plantno", 4);
@@ -303,7 +303,9 @@ TEST_F(FolderThumbs, ThePlantLinkerStartsOnThePlantItTookUpLast)
         const QVariantMap took = opened.size() == 1 ? QVariantMap{{"plantno", 8}} : QVariantMap{};
         return ChildResult{1, took, false};
     });
-    open(5, [&](Screen& s) {
+    FolderThumbsContract::Args on4{folder, 1, 5};
+    on4.plantno = 4;
+    run<FolderThumbsContract>(on4, [&](Screen& s) {
         for (const int row : {5, 6, 7}) {
             QTest::mouseClick(tile(s, row), Qt::LeftButton);
             click(&s, "mkPLphoto");
@@ -311,6 +313,21 @@ TEST_F(FolderThumbs, ThePlantLinkerStartsOnThePlantItTookUpLast)
         click(&s, "QUIT");
     });
     EXPECT_EQ(opened, (QList<qint64>{4, 8, 8})) << "a linker that took none up leaves the plant as it was";
+    EXPECT_EQ(f.s.plant("plantno").toLongLong(), 4);
+
+    // Handed another plant, or none, it starts there whatever plant is in hand.
+    for (const qint64 handed : {6, 0}) {
+        SCOPED_TRACE(handed);
+        opened.clear();
+        FolderThumbsContract::Args args{folder, 1, 5};
+        args.plantno = handed;
+        run<FolderThumbsContract>(args, [&](Screen& s) {
+            QTest::mouseClick(tile(s, 5), Qt::LeftButton);
+            click(&s, "mkPLphoto");
+            click(&s, "QUIT");
+        });
+        EXPECT_EQ(opened.value(0, -1), handed);
+    }
     EXPECT_EQ(f.s.plant("plantno").toLongLong(), 4);
 }
 
