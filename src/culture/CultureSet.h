@@ -69,6 +69,10 @@ public:
     // window starts it from the run's last choice on the hide-groups screen.
     bool usehide = false;
 
+    // The caller's gardener and area, where a profile opened from the set
+    // starts its garden places; 0 none.
+    qint64 callerGrno = 0, callerGnareacd = 0;
+
     DivisionTree tree;
     PickList divs;
     plantdata::SubspeciesTypes types; // read when the set opens and after the profile

@@ -27,6 +27,7 @@
 #include "platform/db/Database.h"
 #include "platform/prompter/Prompter.h"
 #include "profile/screens/OneLineEditContract.h"
+#include "profile/screens/PlantProfileContract.h"
 #include "profile/screens/ProfilePrintContract.h"
 #include "specimens/screens/SpecimenProfileContract.h"
 #include "taxonomy/screens/GenusDivisionsContract.h"
@@ -366,7 +367,8 @@ void mudivs(MainWindow& window)
         return;
     }
     if (window
-            .openChild<GenusDivisionsContract>(kXXXX, {genuscd, s.plant(QStringLiteral("genus")).toString()})
+            .openChild<GenusDivisionsContract>(kXXXX, {genuscd, s.plant(QStringLiteral("genus")).toString(),
+                                                       s.flow().grno, s.flow().gnareacd})
             .quitting)
         return;
     if (page == MainWindow::PgP) {
@@ -412,9 +414,12 @@ void muglobal(MainWindow& window)
         screen = QStringLiteral("PC");
     else
         return;
-    // Any caller but the profile, so the set's Profile buttons open a profile.
+    // Any caller but the profile, so the set's Profile buttons open a
+    // profile, on the window's chosen gardener and area.
+    const PlantProfileContract::Args place = PlantProfileContract::Args::onChosenPlace(s, {});
     window.openChild<CultureSetContract>(kXXXX, {screen, QStringLiteral("ZK641S01"),
-                                                 s.plant(QStringLiteral("genuscd")).toLongLong(), plantno});
+                                                 s.plant(QStringLiteral("genuscd")).toLongLong(), plantno,
+                                                 place.grno, place.gnareacd});
 }
 
 void musuppcats(MainWindow& window)

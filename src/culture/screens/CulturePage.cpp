@@ -552,9 +552,9 @@ void CulturePage::openProfile()
         return;
     }
     const CultureSet::Snapshot before = set().snapshot();
-    const PlantProfileContract::Result r = openChild<PlantProfileContract>(
-        QStringLiteral("XXXX"),
-        PlantProfileContract::Args::onChosenPlace(session(), {QStringLiteral("ZK100S30"), *plantno}));
+    const PlantProfileContract::Result r =
+        openChild<PlantProfileContract>(QStringLiteral("XXXX"), {QStringLiteral("ZK100S30"), *plantno,
+                                                                 set().callerGrno, set().callerGnareacd});
     if (r.quitting)
         return;
     if (!set().afterProfile(which_, before)) {

@@ -22,6 +22,8 @@ CultureSetScreen::CultureSetScreen(ScreenContext& context, const CultureSetContr
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     set_ = std::make_unique<CultureSet>(session(), args.caller, args.genuscd, args.plantno);
     set_->usehide = *usehide_;
+    set_->callerGrno = args.grno;
+    set_->callerGnareacd = args.gnareacd;
 
     grades_ = new CultureGradesScreen(context, *this);
     care_ = new PlantCareScreen(context, *this);

@@ -350,9 +350,7 @@ void KnowledgeNotesScreen::openProfile()
 {
     if (!askUnsaved() || !plantStands())
         return;
-    if (openChild<PlantProfileContract>(
-            kXXXX, PlantProfileContract::Args::onChosenPlace(session(), {kCallCode, shown_.plantno}))
-            .quitting)
+    if (openChild<PlantProfileContract>(kXXXX, {kCallCode, shown_.plantno, grno_, gnareacd_}).quitting)
         return;
     // The profile may have deleted the plant.
     if (!plantStands()) {
@@ -374,7 +372,9 @@ void KnowledgeNotesScreen::openCulture(const QString& screen, notes::RecordKind 
         const notes::RecordRow& r = records_.rows[shownRow_];
         caller += r.kind == kind ? r.code : QStringLiteral("*");
     }
-    if (openChild<CultureSetContract>(kXXXX, {screen, caller, shown_.genuscd, shown_.plantno}).quitting)
+    if (openChild<CultureSetContract>(kXXXX,
+                                      {screen, caller, shown_.genuscd, shown_.plantno, grno_, gnareacd_})
+            .quitting)
         return;
     shownRow_ = -1;
     loadRow(kPlantRow);

@@ -77,7 +77,7 @@ private:
     notes::NameRules names_;
     QString ogenus_;
     qint64 oPlantno_ = 0;
-    qint64 grno_ = 0, gnareacd_ = 0; // the caller's place in hand, where View Photos open
+    qint64 grno_ = 0, gnareacd_ = 0; // the caller's place in hand, where its photos and profile open
     QVector<notes::GenusPlant> plants_;
     int plantRow_ = 0;
     notes::RecordList records_;

@@ -42,8 +42,8 @@ void fillList(QListWidget* list, const QVector<DivisionLine>& lines, int row)
 
 GenusDivisions::GenusDivisions(ScreenContext& context, const GenusDivisionsContract::Args& args,
                                QWidget* parent)
-    : Screen(context, kName, parent), genus_(args.genus.trimmed()), genuscd_(args.genuscd),
-      prefs_(plantdata::NamePreferences::from(context.session)),
+    : Screen(context, kName, parent), genus_(args.genus.trimmed()), genuscd_(args.genuscd), grno_(args.grno),
+      gnareacd_(args.gnareacd), prefs_(plantdata::NamePreferences::from(context.session)),
       types_(plantdata::SubspeciesTypes::load(context.session.data()))
 {
     setWindowTitle(kCaption);
@@ -297,22 +297,20 @@ bool GenusDivisions::openPlant(qint64 plantno)
     const qint64 genuscd = plant->value(QStringLiteral("genuscd")).toLongLong();
     const QString xxxx = QStringLiteral("XXXX");
     bool quitting = false;
+    const auto culture = [&](const QString& screen) {
+        return openChild<CultureSetContract>(xxxx, {screen, kCaller, genuscd, plantno, grno_, gnareacd_})
+            .quitting;
+    };
     if (goTo_[0]->isChecked())
-        quitting = openChild<PlantProfileContract>(
-                       xxxx, PlantProfileContract::Args::onChosenPlace(s, {kCaller, plantno}))
-                       .quitting;
+        quitting = openChild<PlantProfileContract>(xxxx, {kCaller, plantno, grno_, gnareacd_}).quitting;
     else if (goTo_[1]->isChecked())
-        quitting =
-            openChild<PlantPhotosContract>(xxxx, {0, plantno, s.flow().grno, s.flow().gnareacd}).quitting;
+        quitting = openChild<PlantPhotosContract>(xxxx, {0, plantno, grno_, gnareacd_}).quitting;
     else if (goTo_[2]->isChecked())
-        quitting =
-            openChild<CultureSetContract>(xxxx, {QStringLiteral("CG"), kCaller, genuscd, plantno}).quitting;
+        quitting = culture(QStringLiteral("CG"));
     else if (goTo_[3]->isChecked())
-        quitting =
-            openChild<CultureSetContract>(xxxx, {QStringLiteral("PC"), kCaller, genuscd, plantno}).quitting;
+        quitting = culture(QStringLiteral("PC"));
     else
-        quitting =
-            openChild<CultureSetContract>(xxxx, {QStringLiteral("PD"), kCaller, genuscd, plantno}).quitting;
+        quitting = culture(QStringLiteral("PD"));
     if (quitting)
         return false;
     showGenus();

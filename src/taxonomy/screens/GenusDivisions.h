@@ -49,6 +49,7 @@ private:
 
     QString genus_;
     qint64 genuscd_ = 0;
+    qint64 grno_ = 0, gnareacd_ = 0; // the caller's place, where the screens opened here open
     View view_ = View::Divisions;
     qint64 divcd_ = 0;
     plantdata::NamePreferences prefs_;

@@ -53,7 +53,7 @@ TEST_F(PlantCommandsScreenTest, EachCommandOpensItsScreenForThePlantOfTheSelecte
          {{"caller", "ZK604S01"}},
          true},
         {"muprint other", [](MainWindow& m) { commands::muprint(m, "ZK100S41"); }, "ZK100S41", {}, true},
-        {"mudivs", commands::mudivs, "ZK604S03", {}, false, true},
+        {"mudivs", commands::mudivs, "ZK604S03", {}, false, true, true},
         {"mualldata",
          commands::mualldata,
          "ZK604S23",
@@ -284,10 +284,14 @@ TEST_F(PlantCommandsScreenTest, MuglobalOpensTheCultureScreenOfTheChannelsCodeOn
         }
         ASSERT_EQ(calls(), before + 1);
         EXPECT_EQ(lastCall()->name, QStringLiteral("ZK100S30"));
-        EXPECT_EQ(lastCall()->args, (QVariantMap{{"screen", c.screen},
-                                                 {"caller", "ZK641S01"},
-                                                 {"genuscd", qint64(202)},
-                                                 {"plantno", qint64(102)}}));
+        QVariantMap expected{
+            {"screen", c.screen}, {"caller", "ZK641S01"}, {"genuscd", qint64(202)}, {"plantno", qint64(102)}};
+        // The window's chosen gardener and area go over too, sent only when set.
+        if (const qint64 grno = recordAt(session, session.gr, session.grindx).value_or(0))
+            expected.insert("grno", grno);
+        if (const qint64 gnareacd = recordAt(session, session.area, session.areaindx).value_or(0))
+            expected.insert("gnareacd", gnareacd);
+        EXPECT_EQ(lastCall()->args, expected);
     }
     // A record that is no longer there opens nothing.
     w.state().setPlantOption("GLOBCG");
@@ -370,8 +374,13 @@ TEST_F(PlantCommandsScreenTest, MudivsNeedsDivisionsAndRefillsOnlyThePlantsAndGa
         rename = rename == "Iceberg" ? "Queen Elizabeth" : "Iceberg";
         commands::mudivs(w);
         EXPECT_EQ(lastCall()->name, QStringLiteral("ZK604S03"));
-        EXPECT_EQ(lastCall()->args, (QVariantMap{{"genuscd", qint64(202)}, {"genus", "Rosa"}}))
-            << "the genus of the plant chosen";
+        QVariantMap expected{{"genuscd", qint64(202)}, {"genus", "Rosa"}};
+        // The window's place in hand goes over too, sent only when set.
+        if (session.flow().grno != 0)
+            expected.insert("grno", session.flow().grno);
+        if (session.flow().gnareacd != 0)
+            expected.insert("gnareacd", session.flow().gnareacd);
+        EXPECT_EQ(lastCall()->args, expected) << "the genus of the plant chosen";
         if (!c.list)
             continue;
         EXPECT_GE(rowOf(c.list, rename), 0) << "the list is filled again";

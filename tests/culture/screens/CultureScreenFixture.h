@@ -51,8 +51,9 @@ struct CultureScreenTest : ScreenTest {
     // Opens the set on `screen` for plant `plantno` and its genus; `act` runs
     // inside its event loop and should close it (Done); one left open is a
     // failure.
+    // `grno` and `gnareacd`: the caller's place, 0 none.
     void openSet(const char* screen, qint64 plantno, const QString& calledby,
-                 std::function<void(culture::CultureSetScreen&)> act)
+                 std::function<void(culture::CultureSetScreen&)> act, qint64 grno = 0, qint64 gnareacd = 0)
     {
         const QVariant genuscd = fx.db().scalar("SELECT genuscd FROM plants WHERE plantno = ?", {plantno});
         ASSERT_TRUE(genuscd.isValid()) << "plant " << plantno << " is not in plants";
@@ -69,7 +70,8 @@ struct CultureScreenTest : ScreenTest {
             });
         });
         caller.openChild<CultureSetContract>(
-            QStringLiteral("XXXX"), {QString::fromLatin1(screen), calledby, genuscd.toLongLong(), plantno});
+            QStringLiteral("XXXX"),
+            {QString::fromLatin1(screen), calledby, genuscd.toLongLong(), plantno, grno, gnareacd});
         opener.onOpen({});
     }
 

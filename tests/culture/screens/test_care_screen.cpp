@@ -228,6 +228,36 @@ TEST_F(CareScreen, NotesNameTheLinesPlantOrTheSetsGenusWhateverPlantIsInHand)
     }
 }
 
+// Opened by any other caller, its Profile button opens the profile on the
+// caller's place, not on the rows the program has chosen.
+TEST_F(CareScreen, ItsProfileStartsOnTheCallersPlace)
+{
+    s().gr = {{"Bob Hay", 6, {}}};
+    s().grindx = 1;
+    s().area = {{"Pond", 5, {}}};
+    s().areaindx = 1;
+    QVector<QVariantMap> opened;
+    opener.standIn(QString::fromLatin1(PlantProfileContract::name), [&](const QVariantMap& args, Screen&) {
+        opened << args;
+        return ChildResult{};
+    });
+    for (const qint64 grno : {20, 0}) {
+        SCOPED_TRACE(grno);
+        openSet(
+            "PC", 101, "ZK641S01",
+            [&](Set& set) {
+                click(page(set), "profile");
+                click(page(set), "QUIT");
+            },
+            grno, grno ? 3 : 0);
+        ASSERT_FALSE(opened.isEmpty());
+        EXPECT_EQ((QList<qint64>{opened.last().value("grno").toLongLong(),
+                                 opened.last().value("gnareacd").toLongLong()}),
+                  (QList<qint64>{grno, grno ? 3 : 0}));
+    }
+    EXPECT_EQ(opened.size(), 2);
+}
+
 TEST_F(CareScreen, OpenedFromTheProfileItsProfileButtonClosesTheSet)
 {
     openSet("PC", 101, "ZK100S36", [&](Set& set) { click(page(set), "profile"); });

@@ -381,6 +381,36 @@ TEST_F(Knowledge, ViewPhotosOpenOnTheCallersPlace)
     EXPECT_EQ(photos.args.value("gnareacd").toLongLong(), 3);
 }
 
+// The profile and the culture set open on the place its caller handed over,
+// not on the rows the program has chosen.
+TEST_F(Knowledge, TheProfileAndTheCultureSetOpenOnTheCallersPlace)
+{
+    session.gr = {{"Bob Hay", 6, {}}};
+    session.grindx = 1;
+    session.area = {{"Pond", 5, {}}};
+    session.areaindx = 1;
+    current(1);
+    whenOpen("ZK604S23", [&](Screen& k) {
+        click(&k, "editprofile");
+        choose(static_cast<KnowledgeNotesScreen&>(k), "-Light");
+        click(&k, "wwCUPR");
+        click(&k, "cmdClose");
+    });
+    host->openChild<KnowledgeNotesContract>(QStringLiteral("XXXX"),
+                                            {.plantno = 1, .grno = 20, .gnareacd = 3});
+    QStringList opened;
+    for (const auto& call : opener.calls()) {
+        if (call.name == "ZK604S23")
+            continue;
+        opened << call.name;
+        EXPECT_EQ(
+            (QList<qint64>{call.args.value("grno").toLongLong(), call.args.value("gnareacd").toLongLong()}),
+            (QList<qint64>{20, 3}))
+            << call.name.toStdString();
+    }
+    EXPECT_EQ(opened, (QStringList{"ZK100S36", "ZK100S30"}));
+}
+
 TEST_F(Knowledge, PrintGoesThroughThePrintDialogOnlyWhenNothingIsUnsaved)
 {
     const QString pdf = tmp.file("knowledge.pdf");

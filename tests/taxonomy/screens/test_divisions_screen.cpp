@@ -185,6 +185,41 @@ TEST_F(DivisionsScreen, ADoubleClickOpensThePlantInTheChosenScreen)
     EXPECT_EQ(inHandAtPhotos, 9) << "the photos take their plant by its number";
 }
 
+// The profile, the photos and the culture set a double-click opens start on
+// the caller's place, not on the place or the rows the program has in hand.
+TEST_F(DivisionsScreen, TheScreensADoubleClickOpensStartOnTheCallersPlace)
+{
+    for (const char* name : {"ZK100S30", "ZK100S36", "ZK604S15"})
+        opener.standIn(name, ChildResult{});
+    session.flow().grno = 9;
+    session.flow().gnareacd = 4;
+    session.gr = {{"Bob Hay", 6, {}}};
+    session.grindx = 1;
+    session.area = {{"Pond", 5, {}}};
+    session.areaindx = 1;
+    QVariantMap args = acer;
+    args.insert({{"grno", 20}, {"gnareacd", 3}});
+    const QStringList options{"optProfiles", "optPhotos", "optGrades", "optCare", "optSizes"};
+    open(GenusDivisions::kName, args, [&](Screen& s) {
+        for (const QString& option : options) {
+            click(&s, option);
+            doubleClickRow(plts(s), rowOf(plts(s), "A. rubrum"));
+        }
+        click(&s, "cmdClose");
+    });
+    QStringList opened;
+    for (const auto& call : opener.calls()) {
+        if (call.name == GenusDivisions::kName)
+            continue;
+        opened << call.name;
+        EXPECT_EQ(
+            (QList<qint64>{call.args.value("grno").toLongLong(), call.args.value("gnareacd").toLongLong()}),
+            (QList<qint64>{20, 3}))
+            << call.name.toStdString();
+    }
+    EXPECT_EQ(opened, (QStringList{"ZK100S36", "ZK604S15", "ZK100S30", "ZK100S30", "ZK100S30"}));
+}
+
 } // namespace
 } // namespace mb::test
 
