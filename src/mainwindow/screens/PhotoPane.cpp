@@ -492,8 +492,9 @@ void PhotoPane::imageRightClicked()
     s.flow().picno = picno;
     bool quitting = false;
     if (lasooed) {
+        // Its plant finders start on the window's plant.
         const GardenPhotoEditorContract::Result r = screen_.openChild<GardenPhotoEditorContract>(
-            QStringLiteral("XXXX"), {picno, s.flow().grno, s.flow().gnareacd, 1, 2, plantno});
+            QStringLiteral("XXXX"), {picno, s.flow().grno, s.flow().gnareacd, 1, 2, plantno, plantno});
         quitting = r.quitting;
         // The area chosen there becomes the window's area in hand.
         if (r.grno != 0) {

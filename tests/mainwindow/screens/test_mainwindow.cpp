@@ -457,6 +457,7 @@ TEST_F(MainWindowTest, ARightClickOnAMarkedPhotoEditsItOnTheWindowsArea)
     click(&w, "Image1", Qt::RightButton);
     EXPECT_EQ(given.value("picno").toLongLong(), 1);
     EXPECT_EQ(given.value("plantno").toLongLong(), 101);
+    EXPECT_EQ(given.value("finderPlantno").toLongLong(), 101) << "its finders start on the window's plant";
     EXPECT_EQ(QStringLiteral("%1/%2")
                   .arg(given.value("grno").toLongLong())
                   .arg(given.value("gnareacd").toLongLong()),
