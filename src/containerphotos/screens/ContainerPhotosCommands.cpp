@@ -184,8 +184,11 @@ void ContainerPhotosScreen::showDetails()
 
 void ContainerPhotosScreen::chooseProject()
 {
+    // Its builder opens on the specimens window's chosen gardener and area as
+    // they stand, as this screen's own builder does.
+    const BuilderContract::Args place = BuilderContract::Args::onChosenPlace(session(), 0);
     const WebProjectListContract::Result r =
-        openChild<WebProjectListContract>(QStringLiteral("GETPROJNO"), {kCaller});
+        openChild<WebProjectListContract>(QStringLiteral("GETPROJNO"), {kCaller, place.grno, place.gnareacd});
     if (r.quitting)
         return;
     returned();

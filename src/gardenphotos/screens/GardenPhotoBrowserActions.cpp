@@ -296,8 +296,9 @@ void GardenPhotoBrowserScreen::showDetails()
 
 void GardenPhotoBrowserScreen::chooseProject()
 {
-    const WebProjectListContract::Result r =
-        openChild<WebProjectListContract>(QStringLiteral("GETPROJNO"), {QStringLiteral("ZK605")});
+    const auto [grno, gnareacd] = builderPlace();
+    const WebProjectListContract::Result r = openChild<WebProjectListContract>(
+        QStringLiteral("GETPROJNO"), {QStringLiteral("ZK605"), grno, gnareacd});
     if (leaving(r.quitting))
         return;
     if (r.chosen())
@@ -334,12 +335,16 @@ void GardenPhotoBrowserScreen::viewProject()
                            Icon::Question);
         return;
     }
-    // Its composer starts a photo's garden-area link on the browser's gardener
-    // and area, else on the program's.
-    BuilderContract::Args args{oProjNo_, grnoAt(gardenerRow()), areaAt(areaRow())};
-    if (args.grno <= 0)
-        args = BuilderContract::Args::onChosenPlace(session(), oProjNo_);
-    leaving(openChild<BuilderContract>(QStringLiteral("XXXX"), args).quitting);
+    const auto [grno, gnareacd] = builderPlace();
+    leaving(openChild<BuilderContract>(QStringLiteral("XXXX"), {oProjNo_, grno, gnareacd}).quitting);
+}
+
+std::pair<qint64, qint64> GardenPhotoBrowserScreen::builderPlace() const
+{
+    if (const qint64 grno = grnoAt(gardenerRow()); grno > 0)
+        return {grno, areaAt(areaRow())};
+    const BuilderContract::Args chosen = BuilderContract::Args::onChosenPlace(session(), 0);
+    return {chosen.grno, chosen.gnareacd};
 }
 
 QString GardenPhotoBrowserScreen::projectLine(const QString& gone)

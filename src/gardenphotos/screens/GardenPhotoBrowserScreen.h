@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class QButtonGroup;
 class QCheckBox;
@@ -175,6 +176,10 @@ private:
     void insertInProject(qint64 picno, qint64 headRecno);
     void appendToProject(qint64 picno, qint64 headRecno);
     void viewProject();
+    // Where the web project's builder opens, its composer starting a photo's
+    // garden-area link there: the gardener and area shown, else the
+    // program's chosen ones.
+    std::pair<qint64, qint64> builderPlace() const;
     void backFromAdder();
     void afterFolderRepair();
     void reselect(qint64 grno, qint64 gnareacd, qint64 picno, bool runArea);

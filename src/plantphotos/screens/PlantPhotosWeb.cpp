@@ -14,8 +14,8 @@ namespace mb {
 
 void PlantPhotosScreen::chooseProject()
 {
-    const WebProjectListContract::Result r =
-        openChild<WebProjectListContract>(QStringLiteral("GETPROJNO"), {QStringLiteral("ZK604")});
+    const WebProjectListContract::Result r = openChild<WebProjectListContract>(
+        QStringLiteral("GETPROJNO"), {QStringLiteral("ZK604"), callerGrno_, callerGnareacd_});
     if (r.chosen())
         projno_ = r.projno;
 }

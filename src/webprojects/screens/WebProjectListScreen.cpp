@@ -21,11 +21,12 @@
 
 namespace mb {
 
-WebProjectListScreen::WebProjectListScreen(ScreenContext& context,
+WebProjectListScreen::WebProjectListScreen(ScreenContext& context, const WebProjectListContract::Args& args,
                                            std::shared_ptr<const volumes::DriveTable> drives,
                                            Launcher* launcher, QWidget* parent)
     : Screen(context, kName, parent),
-      drives_(drives ? std::move(drives) : std::make_shared<const volumes::DriveTable>()), launcher_(launcher)
+      drives_(drives ? std::move(drives) : std::make_shared<const volumes::DriveTable>()),
+      launcher_(launcher), grno_(args.grno), gnareacd_(args.gnareacd)
 {
     setWindowTitle(QStringLiteral("ZK100S73 - Web Projects"));
     list_ = new QListWidget(this);
@@ -67,9 +68,10 @@ WebProjectListScreen::WebProjectListScreen(ScreenContext& context,
 ScreenFactory WebProjectListScreen::factory(std::shared_ptr<const volumes::DriveTable> drives,
                                             Launcher* launcher)
 {
-    return [drives, launcher](ScreenContext& context, const QVariantMap&,
+    return [drives, launcher](ScreenContext& context, const QVariantMap& args,
                               QWidget* parent) -> std::unique_ptr<Screen> {
-        return std::make_unique<WebProjectListScreen>(context, drives, launcher, parent);
+        return std::make_unique<WebProjectListScreen>(context, WebProjectListContract::Args::fromMap(args),
+                                                      drives, launcher, parent);
     };
 }
 
@@ -108,7 +110,7 @@ void WebProjectListScreen::openBuilder(qint64 projno, bool keepPlace)
     // Opened without the quit chain: "H" in the builder leaves this list open.
     setShade(true);
     setOffdoing(QStringLiteral("XXXX"));
-    openPlain<BuilderContract>(BuilderContract::Args::onChosenPlace(session(), projno));
+    openPlain<BuilderContract>({projno, grno_, gnareacd_});
     fill();
     if (!keepPlace && projno != 0 && list_->currentRow() < 0)
         list_->setCurrentRow(0);

@@ -23,8 +23,9 @@ class WebProjectListScreen : public Screen {
 public:
     static inline const QString kName = QString::fromLatin1(WebProjectListContract::name);
 
-    WebProjectListScreen(ScreenContext& context, std::shared_ptr<const volumes::DriveTable> drives,
-                         Launcher* launcher, QWidget* parent = nullptr);
+    WebProjectListScreen(ScreenContext& context, const WebProjectListContract::Args& args,
+                         std::shared_ptr<const volumes::DriveTable> drives, Launcher* launcher,
+                         QWidget* parent = nullptr);
     static ScreenFactory factory(std::shared_ptr<const volumes::DriveTable> drives, Launcher* launcher);
 
 protected:
@@ -39,6 +40,7 @@ private:
 
     std::shared_ptr<const volumes::DriveTable> drives_;
     Launcher* launcher_;
+    qint64 grno_ = 0, gnareacd_ = 0; // the caller's place, where the builder opens
     QVector<webprojects::ListedProject> projects_;
     QListWidget* list_ = nullptr;
     QPushButton* close_ = nullptr;

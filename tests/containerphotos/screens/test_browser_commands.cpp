@@ -59,6 +59,33 @@ TEST_F(Commands, TheAddingMenuOpensTheAdder)
     s->close();
 }
 
+// The project list's builder opens on the specimens window's chosen gardener
+// and area as they stand when the list opens.
+TEST_F(Commands, TheProjectListIsHandedTheChosenPlaceAsItOpens)
+{
+    photo(1, 7, 2, 1);
+    QVector<QVariantMap> listed;
+    opener.standIn("ZK100S73", [&](const QVariantMap& args, Screen&) {
+        listed << args;
+        return ChildResult{};
+    });
+    Screen* s = open(7, 2, 1);
+    f.s.gr = {{"Bob Hay", 6, {}}, {"Ann Lee", 8, {}}};
+    f.s.area = {{"Pond", 4, {}}};
+    f.s.areaindx = 1;
+    for (int row : {1, 2}) {
+        f.s.grindx = row;
+        menu.choose(1);
+        click(s, "cmdWeb");
+    }
+    s->close();
+    ASSERT_EQ(listed.size(), 2);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(
+            (QList<qint64>{listed[i].value("grno").toLongLong(), listed[i].value("gnareacd").toLongLong()}),
+            (QList<qint64>{i == 0 ? 6 : 8, 4}));
+}
+
 // The adder is handed the place the specimens window has in hand as it opens.
 TEST_F(Commands, TheAdderIsHandedThePlaceInHandAsItOpens)
 {

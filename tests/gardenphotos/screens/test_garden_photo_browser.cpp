@@ -748,6 +748,9 @@ TEST_F(Browser, WebOptionsChooseAProjectAndPlaceThePhotoOnItsPages)
     f.add("wpdets", {{"projno", 2}, {"wspageno", 1}, {"wspicno", 50}, {"seq", 1}});
     opener.standIn(QStringLiteral("ZK100S73"), [](const QVariantMap& args, Screen&) {
         EXPECT_EQ(args.value("callProgNm").toString(), "ZK605");
+        // Its builder opens on the browser's gardener and area.
+        EXPECT_EQ((QList<qint64>{args.value("grno").toLongLong(), args.value("gnareacd").toLongLong()}),
+                  (QList<qint64>{20, 1}));
         ChildResult r;
         r.values = {{"projno", 2}};
         return r;

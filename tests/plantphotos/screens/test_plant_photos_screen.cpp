@@ -414,12 +414,17 @@ TEST_F(Manager, WebOptionsChooseAProjectAndPlaceThePhotoBesideAnotherOrAtTheEnd)
 }
 
 // View Web Project opens the project's builder on the caller's place, not on
-// the rows the program has chosen, and its plant finders on this plant.
+// the rows the program has chosen, and its plant finders on this plant; the
+// project list's builder opens there too.
 TEST_F(Manager, ViewWebProjectOpensTheBuilderOnTheCallersPlace)
 {
     photos(1);
     f.add("wpheds", {{"projno", 2}, {"websitecd", "ROSES"}});
-    opener.standIn("ZK100S73", ChildResult{1, {{"projno", 2}}});
+    QVariantMap listed;
+    opener.standIn("ZK100S73", [&](const QVariantMap& args, Screen&) {
+        listed = args;
+        return ChildResult{1, {{"projno", 2}}};
+    });
     opener.standIn("ZK642S02", ChildResult{});
     f.s.gr = {{"Bob Hay", 6, {}}};
     f.s.grindx = 1;
@@ -440,6 +445,8 @@ TEST_F(Manager, ViewWebProjectOpensTheBuilderOnTheCallersPlace)
                              built[0].value("gnareacd").toLongLong(),
                              built[0].value("finderPlantno").toLongLong()}),
               (QList<qint64>{2, 20, 3, 7}));
+    EXPECT_EQ((QList<qint64>{listed.value("grno").toLongLong(), listed.value("gnareacd").toLongLong()}),
+              (QList<qint64>{20, 3}));
 }
 
 } // namespace

@@ -65,18 +65,14 @@ TEST_F(WebScreenTest, TheListAddsEditsViewsAndSelectsProjects)
     EXPECT_EQ(viewed.chain, QuitChain::none);
     EXPECT_FALSE(viewed.quitting);
 
-    // The builder opens on the program's chosen gardener and area, where its
+    // The builder opens on the caller's gardener and area, where its
     // composer starts a photo's garden-area link.
-    f.s.gr = {{"Bob Hay", 5, {}}};
-    f.s.grindx = 1;
-    f.s.area = {{"Pond", 9, {}}};
-    f.s.areaindx = 1;
     QVariantMap handed;
     when(BuilderScreen::kName, [&handed, this](Screen& b) {
         handed = b.arguments();
         click(&b, "cmdClose");
     });
-    run<WebProjectListContract>({"ZK604"}, [this](Screen& s) {
+    run<WebProjectListContract>({"ZK604", 5, 9}, [this](Screen& s) {
         click(&s, "cmdEdit");
         click(&s, "cmdClose");
     });
