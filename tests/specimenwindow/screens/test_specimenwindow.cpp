@@ -570,8 +570,12 @@ TEST_F(WindowTest, EditingAndAddingPlantsAndPlacingOneInTheArea)
                           {{"plantno", 8}, {"genus", "Rosa"}, {"species", "moyesii"}, {"genuscd", 5}});
     opener.standIn("ZK100S00", ChildResult{0, {{"newplantno", 8}}});
     opener.standIn("ZK100S36", ChildResult{});
+    const qint64 inHand = session.plant("plantno").toLongLong();
+    ASSERT_NE(inHand, 0);
     click(w.get(), "GetaPlant");
     EXPECT_EQ(opener.openedNames().mid(1), (QStringList{"ZK100S00", "ZK100S36"}));
+    EXPECT_EQ(opener.calls()[1].args.value("sizesPlantno").toLongLong(), inHand)
+        << "a species added there takes the sizes of the window's plant";
     EXPECT_EQ(w->state().keptPlant(), 8);
     EXPECT_EQ(w->state().view(), View::PLxGA);
 
