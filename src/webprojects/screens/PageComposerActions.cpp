@@ -357,13 +357,13 @@ void PageComposerScreen::edit()
                            Icon::Question);
         return;
     }
-    // An area's photo opens on its gardener and area, a plant's on the place in hand.
+    // An area's photo opens on its gardener and area, a plant's on the place
+    // the composer was opened on.
     const auto editGardenPhoto = [&](qint64 plantno) {
-        const FlowState& place = s.flow();
         const bool area = plantno == 0;
         return openChild<GardenPhotoEditorContract>(QStringLiteral("XXXX"),
-                                                    {photo.picno, area ? photo.grno : place.grno,
-                                                     area ? photo.gnareacd : place.gnareacd, 1, 2, plantno,
+                                                    {photo.picno, area ? photo.grno : place_.grno,
+                                                     area ? photo.gnareacd : place_.gnareacd, 1, 2, plantno,
                                                      finderPlantno_})
             .quitting;
     };

@@ -6,7 +6,8 @@ namespace mb {
 
 // ZK642S03, composing a web project's pages: opened by the builder on its
 // project and on the gardener and area a photo's garden-area link starts on
-// (0 0: none); it writes the pages and placements and hands nothing back.
+// and the garden photo editor of a plant's photo opens on (0 0: none); it
+// writes the pages and placements and hands nothing back.
 struct PageComposerContract {
     static constexpr const char* name = "ZK642S03";
     struct Args {

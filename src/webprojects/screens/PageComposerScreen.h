@@ -128,7 +128,7 @@ private:
     plantdata::DrivesAndGuide guide_;
     struct {
         qint64 grno = 0, gnareacd = 0;
-    } place_;                  // where a photo's garden-area link starts; 0 0 none
+    } place_;                  // where a photo's garden-area link and a plant's photo editor start; 0 0 none
     qint64 finderPlantno_ = 0; // the plant whose genus its finders start on; 0 the plant in hand's
     ScreenHelp screenHelp_;
     std::unique_ptr<ShortcutMenu> ownMenu_;

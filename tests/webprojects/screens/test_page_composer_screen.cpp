@@ -677,6 +677,39 @@ TEST_F(ComposerTest, ViewDetailsAndEditOpenThePhotosOwnScreens)
     EXPECT_EQ(finder, 12);
 }
 
+// A plant's photo that marks the plant on a garden photo opens the garden
+// photo editor on the place the composer was opened on, not on the place in
+// hand.
+TEST_F(ComposerTest, AMarkedPlantsPhotoOpensTheEditorOnTheComposersPlace)
+{
+    db().insert("plants", {{"plantno", 12}, {"genuscd", 5}, {"genus", "Rosa"}});
+    db().exec("UPDATE wpdets SET plantno = 12 WHERE wspicno = 1");
+    db().insert("plantpic", {{"plantno", 12}, {"picno", 1}});
+    db().insert("gardpics", {{"picno", 1}, {"grno", 3}, {"gnareacd", 7}});
+    db().insert("picdets", {{"picno", 1}, {"plantno", 12}});
+    f.s.flow().grno = 5;
+    f.s.flow().gnareacd = 6;
+    QVector<QVariantMap> edited;
+    opener.standIn("ZK605S04", [&](const QVariantMap& a, Screen&) {
+        edited << a;
+        return ChildResult{0, {}};
+    });
+    for (const qint64 grno : {3, 0}) {
+        SCOPED_TRACE(grno);
+        run<PageComposerContract>({projno, grno, grno ? 7 : 0}, [this](Screen& s) {
+            clickRow(find<QListWidget>(s, "wPICSx"), 0);
+            click(&s, "cmdEdit");
+            click(&s, "cmdClose");
+        });
+        ASSERT_FALSE(edited.isEmpty());
+        EXPECT_EQ(edited.last().value("plantno").toLongLong(), 12);
+        EXPECT_EQ((QList<qint64>{edited.last().value("grno").toLongLong(),
+                                 edited.last().value("gnareacd").toLongLong()}),
+                  (QList<qint64>{grno, grno ? 7 : 0}));
+    }
+    EXPECT_EQ(edited.size(), 2);
+}
+
 TEST_F(ComposerTest, AVideoPlaysThroughTheLauncherAndTakesAStillPicture)
 {
     db().insert("phototyp", {{"phototyp", "MP4"}, {"videotype", true}});
