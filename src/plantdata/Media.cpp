@@ -52,18 +52,17 @@ GuidePage refuse(Prompter& prompter, GuidePage page, const QString& why)
 
 } // namespace
 
-VideoFile getVIDpaxnm(Session& s, const volumes::DriveTable& drives, qint64 picno, Prompter* prompter)
+VideoFile getVIDpaxnm(const Session& s, const volumes::DriveTable& drives, qint64 picno, Prompter* prompter)
 {
     VideoFile v;
-    auto st = s.data().prepare(QStringLiteral("SELECT picno, picpathcd, picfname, picftype FROM picheads "
+    auto st = s.data().prepare(QStringLiteral("SELECT picpathcd, picfname, picftype FROM picheads "
                                               "WHERE deleted = 0 AND picno = ? ORDER BY recno LIMIT 1"));
     st.bind(1, picno);
     if (!st.next())
         return v;
-    s.flow().picno = st.integer(0);
-    const qint64 pathcd = st.integer(1);
-    const QString fname = st.text(2).trimmed().toUpper();
-    const QString ftype = st.text(3);
+    const qint64 pathcd = st.integer(0);
+    const QString fname = st.text(1).trimmed().toUpper();
+    const QString ftype = st.text(2);
     st.reset();
 
     const PickRow* folder = nullptr;
@@ -163,8 +162,8 @@ bool playVideo(const Session& s, Prompter& prompter, Launcher& launcher, const Q
     return launcher.start(player, {video.absoluteFilePath()}).started;
 }
 
-void playPhotoVideo(Session& s, Prompter& prompter, Launcher* launcher, const volumes::DriveTable& drives,
-                    qint64 picno)
+void playPhotoVideo(const Session& s, Prompter& prompter, Launcher* launcher,
+                    const volumes::DriveTable& drives, qint64 picno)
 {
     const VideoFile video = getVIDpaxnm(s, drives, picno, &prompter);
     if (!video.gottit) {

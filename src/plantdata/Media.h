@@ -29,10 +29,10 @@ inline const QString kServerNotReady = QStringLiteral("ZZ-Server");
 // Finds the file of photo `picno` (a picheads row): in its folder of s.pths,
 // else, for a folder on a lettered drive, under every other drive of s.drvs
 // (removable disks included: that is where a moved card turns up), each
-// announced by a passing notice. Leaves picno in the session; the name is
-// looked for trimmed, in upper case. A file name that would leave its folder
-// is never looked for.
-VideoFile getVIDpaxnm(Session& s, const volumes::DriveTable& drives, qint64 picno,
+// announced by a passing notice. The name is looked for trimmed, in upper
+// case. A file name that would leave its folder is never looked for. The
+// session is only read: the photo in hand stays the caller's.
+VideoFile getVIDpaxnm(const Session& s, const volumes::DriveTable& drives, qint64 picno,
                       Prompter* prompter = nullptr);
 
 // True when `type` (an extension without the dot) is a video type of phototyp;
@@ -50,8 +50,8 @@ bool playVideo(const Session& s, Prompter& prompter, Launcher& launcher, const Q
 // (playVideo). "Server is not ready" when its network folder did not answer;
 // a message when no player took it, for a local file never goes to a web
 // view. `launcher` none: a real process.
-void playPhotoVideo(Session& s, Prompter& prompter, Launcher* launcher, const volumes::DriveTable& drives,
-                    qint64 picno);
+void playPhotoVideo(const Session& s, Prompter& prompter, Launcher* launcher,
+                    const volumes::DriveTable& drives, qint64 picno);
 
 struct GuidePage {
     bool opened = false;

@@ -108,6 +108,8 @@ TEST_F(MediaTest, AVideoIsFoundInItsFolderOrOnTheDiskUnderItsNewLetter)
         // A removable card that came back as F: is searched like any other drive.
         {'F', true, {"Searching for VIDEO on drive= c:", "Searching for VIDEO on drive= f:"}},
     };
+    // The caller's own photo in hand is another than the video's.
+    f.s.flow().picno = 17;
     for (const auto& c : cases) {
         shown.clearShown();
         const VideoFile v = getVIDpaxnm(f.s, drives(c.cardLetter), 1, &shown);
@@ -116,7 +118,7 @@ TEST_F(MediaTest, AVideoIsFoundInItsFolderOrOnTheDiskUnderItsNewLetter)
         EXPECT_EQ(v.pathxname, tour);
         EXPECT_EQ(v.stored, QString(c.cardLetter) + ":\\Videos\\GARDEN TOUR.mp4");
         EXPECT_EQ(shown.texts(Kind::Passing), c.notices);
-        EXPECT_EQ(f.s.flow().picno, 1);
+        EXPECT_EQ(f.s.flow().picno, 17) << "the photo in hand stays the caller's";
     }
 }
 
