@@ -428,10 +428,8 @@ void GardenPhotoEditorScreen::getPlant(const QString& mode)
                            kWarning, Icon::Exclamation);
         return;
     }
-    PlantFinderContract::Args finding =
-        PlantFinderContract::Args::onGenusOf(session(), args_.finderPlantno, mode);
-    finding.sizesPlantno = args_.finderPlantno;
-    const PlantFinderContract::Result r = openChild<PlantFinderContract>(QStringLiteral("XXXX"), finding);
+    const PlantFinderContract::Result r = openChild<PlantFinderContract>(
+        QStringLiteral("XXXX"), PlantFinderContract::Args::onGenusOf(session(), args_.finderPlantno, mode));
     if (r.quitting)
         return;
     const qint64 picked = r.newplantno;

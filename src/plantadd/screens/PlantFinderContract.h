@@ -32,11 +32,13 @@ struct PlantFinderContract {
             a.sizesPlantno = s.plant(QStringLiteral("plantno")).toLongLong();
             return a;
         }
-        // The finder started on the genus of plant `plantno`; 0, or a plant
-        // no longer there: on the plant in hand's, as onCurrentGenus.
+        // The finder started on the genus of plant `plantno`, a species added
+        // on the way taking that plant's sizes; 0, or a plant no longer there:
+        // on the genus in hand, 0 taking the plant in hand's sizes.
         static Args onGenusOf(const Session& s, qint64 plantno, const QString& mode)
         {
             Args a = onCurrentGenus(s, mode);
+            a.sizesPlantno = plantno;
             if (plantno != 0)
                 if (const auto plant = plantdata::plantRecord(s.data(), plantno))
                     a.genus = plant->value(QStringLiteral("genus")).toString();

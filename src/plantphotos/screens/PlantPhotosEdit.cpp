@@ -101,18 +101,16 @@ void PlantPhotosScreen::addPhoto()
         args.goOption = QStringLiteral("FINDPHOTO");
         break;
     case 3:
-        if (c.lastFolder != 0)
-            args = {
-                QStringLiteral("LASTFOLDER"), c.lastFolder, smnRecno, plantno_, callerGrno_, callerGnareacd_};
+        if (c.lastFolder != 0) {
+            args.goOption = QStringLiteral("LASTFOLDER");
+            args.parmPathCd = c.lastFolder;
+        }
         break;
     case 5: // shown greyed when the folder is unknown
-        if (c.photoFolder != 0)
-            args = {QStringLiteral("GOTOFOLDER"),
-                    c.photoFolder,
-                    smnRecno,
-                    plantno_,
-                    callerGrno_,
-                    callerGnareacd_};
+        if (c.photoFolder != 0) {
+            args.goOption = QStringLiteral("GOTOFOLDER");
+            args.parmPathCd = c.photoFolder;
+        }
         break;
     case 7:
         args.goOption = QStringLiteral("NEWFOLDER");

@@ -142,13 +142,8 @@ QWidget* PlantProfileScreen::buildPlantPage()
 NotesEditorContract::Args PlantProfileScreen::notesEditorArgs(NotesEditorContract::Args args) const
 {
     // The names of the plant on show; none while it could not be read.
-    if (plant_ && plant_->plantno == oplantno_) {
-        args.plantno = plant_->plantno;
-        args.genus = plant_->text("genus");
-        args.species = plant_->text("species");
-        args.comname = plant_->text("comname");
-        args.colour = plant_->text("colour");
-    }
+    if (plant_ && plant_->plantno == oplantno_)
+        args = NotesEditorContract::Args::withPlant(plant_->row, args);
     args.hybridg = plant_ ? plant_->genusText("hybridg") : QString();
     return args;
 }

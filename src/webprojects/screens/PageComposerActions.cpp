@@ -141,11 +141,9 @@ void PageComposerScreen::link()
                                   QStringLiteral("Link this photo to a \\<Garden Area")});
     bool linked = false;
     if (chosen == 1) {
-        PlantFinderContract::Args finding =
-            PlantFinderContract::Args::onGenusOf(session(), finderPlantno_, QStringLiteral("S"));
-        finding.sizesPlantno = finderPlantno_;
-        const PlantFinderContract::Result r =
-            openChild<PlantFinderContract>(QStringLiteral("GETAPLANT"), finding);
+        const PlantFinderContract::Result r = openChild<PlantFinderContract>(
+            QStringLiteral("GETAPLANT"),
+            PlantFinderContract::Args::onGenusOf(session(), finderPlantno_, QStringLiteral("S")));
         if (r.quitting)
             return;
         const qint64 plantno = r.tempPlants.isEmpty() ? 0 : r.tempPlants.last();
